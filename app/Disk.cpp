@@ -1,0 +1,69 @@
+#include "app/Disk.h"
+
+#include "app/Grund.h"
+#include "app/System.h"
+#include "platform/Clock.h"
+#include "platform/Ini.h"
+#include "platform/SerialControl.h"
+
+namespace {
+
+bool lese(const QString& sektion, const QString& schluessel, QString& wert)
+{
+    QByteArray raw;
+    const int n = plat::iniRead(IniPfad(), sektion.toLocal8Bit(), schluessel.toLocal8Bit(), raw, 512);
+    if (n <= 0) {
+        wert.clear();
+        return false;
+    }
+    wert = SchneideNullAb(QString::fromLocal8Bit(raw));
+    while (wert.endsWith(QChar(' ')))
+        wert.chop(1);
+    const int semikolon = wert.indexOf(QChar(';'));
+    if (semikolon >= 0) {
+        // A comment: cut there; blanks at both ends go, inner blanks stay.
+        wert = wert.left(semikolon).trimmed();
+    }
+    return true;
+}
+
+} // namespace
+
+QString IniPfad() { return Grund::Programmpfad + Grund::IniDatei; }
+
+bool LeseIniWert(const QString& sektion, const QString& schluessel, QString& wert)
+{
+    if (lese(sektion, schluessel, wert))
+        return true;
+    Grund::Meldungstext = QStringLiteral("INI-File '") + IniPfad() + QStringLiteral("': Die Variable '")
+                          + sektion + QStringLiteral("/") + schluessel + QStringLiteral("' ist nicht definiert !");
+    ZeigeMeldung(Grund::Meldungstext);
+    return false;
+}
+
+bool LeseIniWertStill(const QString& sektion, const QString& schluessel, QString& wert)
+{
+    return lese(sektion, schluessel, wert);
+}
+
+bool SchreibeIniWert(const QString& sektion, const QString& schluessel, const QString& wert)
+{
+    const bool ok = plat::iniWrite(IniPfad(), sektion.toLocal8Bit(), schluessel.toLocal8Bit(), wert.toLocal8Bit());
+    plat::DoEvents();
+    if (!ok) {
+        Grund::Meldungstext = QStringLiteral("INI-File '") + IniPfad() + QStringLiteral("': Die Variable '")
+                              + sektion + QStringLiteral("/") + schluessel
+                              + QStringLiteral("' ist nicht abgespeichert worden !");
+        ZeigeMeldung(Grund::Meldungstext);
+    }
+    return ok;
+}
+
+void InstalliereSchnittstellen()
+{
+    plat::SerialControl::setResolver([](int n) {
+        QString pfad;
+        LeseIniWertStill(QStringLiteral("SCHNITTSTELLEN"), QStringLiteral("COM%1").arg(n), pfad);
+        return pfad;
+    });
+}

@@ -1,0 +1,1 @@
+// What device windows share is collected in this library.

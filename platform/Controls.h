@@ -1,0 +1,126 @@
+#pragma once
+// What Qt's widgets lack for the windows of this program:
+// clickable labels and images, control arrays with an index passed to the
+// handler, option buttons that can be cleared, combo boxes that take items
+// without selecting one, and a picture box with its own coordinate system.
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineF>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QStringList>
+#include <QVector>
+#include <map>
+
+namespace plat {
+
+// A label that reports clicks.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString& text = QString(), QWidget* parent = nullptr);
+signals:
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// An image that reports clicks; the picture is stretched to the control.
+class ClickImage : public ClickLabel {
+    Q_OBJECT
+public:
+    explicit ClickImage(QWidget* parent = nullptr);
+    void setPicture(const QPixmap& p);
+};
+
+// A control array: controls of one kind that share a name and a handler,
+// told apart by their index.
+template <class T>
+class ControlArray {
+public:
+    void add(int index, T* control) { m_items[index] = control; }
+    T* operator()(int index) const
+    {
+        auto it = m_items.find(index);
+        return it == m_items.end() ? nullptr : it->second;
+    }
+    T* operator[](int index) const { return (*this)(index); }
+    bool has(int index) const { return m_items.count(index) != 0; }
+    const std::map<int, T*>& items() const { return m_items; }
+    int lbound() const { return m_items.empty() ? 0 : m_items.begin()->first; }
+    int ubound() const { return m_items.empty() ? -1 : m_items.rbegin()->first; }
+
+    // Connects signal of every control to handler(index, args...).
+    template <class Signal, class Handler>
+    void connect(Signal signal, QObject* context, Handler handler)
+    {
+        for (auto& [index, control] : m_items) {
+            const int i = index;
+            QObject::connect(control, signal, context,
+                             [handler, i](auto&&... args) { handler(i, args...); });
+        }
+    }
+
+private:
+    std::map<int, T*> m_items;
+};
+
+// Sets an option button. Setting runs the toggled(true) handlers as a click
+// would; clearing switches exclusivity off around the change so that a group
+// may end with no selection (handlers ignore toggled(false)).
+void setOption(QRadioButton* b, bool on);
+
+// Adds items without selecting one: the index and the edit text stay as they
+// were and no handler runs.
+void addItems(QComboBox* c, const QStringList& items);
+void addItem(QComboBox* c, const QString& item);
+// Empties list and text without running handlers.
+void clearCombo(QComboBox* c);
+// Sets the text of an editable combo box (its edit field).
+void setComboText(QComboBox* c, const QString& text);
+
+// A picture box with a user coordinate system and line drawing.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // The user coordinate system: (left, top) is the top-left corner, the
+    // width and height may be negative (a height < 0 puts y upwards).
+    void Scale(double left, double top, double right, double bottom);
+    double scaleLeft() const { return m_left; }
+    double scaleTop() const { return m_top; }
+    double scaleWidth() const { return m_width; }
+    double scaleHeight() const { return m_height; }
+
+    void setDrawWidth(int w) { m_drawWidth = w; }
+    int drawWidth() const { return m_drawWidth; }
+    void setForeColor(const QColor& c) { m_foreColor = c; }
+    void setBackColor(const QColor& c);
+
+    // A line in user coordinates, in the given colour (ForeColor when invalid).
+    void Line(double x1, double y1, double x2, double y2, const QColor& color = QColor());
+    // Clears every drawing.
+    void Cls();
+
+    struct Segment {
+        QLineF line;
+        QColor color;
+        int width;
+    };
+    const QVector<Segment>& segments() const { return m_segments; }
+    QPointF toPixels(const QPointF& user) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    double m_left = 0, m_top = 0, m_width = 1, m_height = 1;
+    bool m_scaled = false;
+    int m_drawWidth = 1;
+    QColor m_foreColor = Qt::black;
+    QVector<Segment> m_segments;
+};
+
+} // namespace plat

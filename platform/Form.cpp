@@ -1,0 +1,42 @@
+#include "platform/Form.h"
+
+#include "platform/Dialogs.h"
+
+#include <QCloseEvent>
+
+namespace plat {
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+bool Form::Unload()
+{
+    if (m_unloaded)
+        return true;
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0)
+        return false;
+    m_unloaded = true;
+    hide();
+    emit unloaded();
+    deleteLater();
+    return true;
+}
+
+void Form::showModal()
+{
+    dialogs().runModal(this);
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (m_unloaded || Unload())
+        e->accept();
+    else
+        e->ignore();
+}
+
+} // namespace plat

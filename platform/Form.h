@@ -1,0 +1,109 @@
+#pragma once
+// Top-level windows with load / show / unload semantics and one program-wide
+// instance per window class.
+//
+//   Forms::show<MyWindow>()      loads the window if needed (Form_Load runs
+//                                once), then shows it modeless
+//   Forms::showModal<MyWindow>() the same, shown modally; returns when hidden
+//   Forms::isLoaded<MyWindow>()  true between loading and unloading
+//   form->Unload()               runs Form_Unload, then destroys the window
+//
+// The close box unloads the window (through Form_Unload, which may cancel).
+#include <QPointer>
+#include <QWidget>
+
+namespace plat {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Called once right after construction by the registry.
+    virtual void Form_Load() {}
+    // Called before the window goes away; set cancel to non-zero to keep it.
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+    // Unloads the window: Form_Unload, then hide and destroy. Returns false
+    // when Form_Unload cancelled.
+    bool Unload();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // Shows the window modally through the dialog service.
+    void showModal();
+
+signals:
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool m_unloaded = false;
+};
+
+namespace Forms {
+
+template <class T>
+QPointer<T>& slot()
+{
+    static QPointer<T> p;
+    return p;
+}
+
+template <class T>
+bool isLoaded()
+{
+    const QPointer<T>& p = slot<T>();
+    return p && !p->isUnloaded();
+}
+
+// The loaded instance, loading it first when needed.
+template <class T>
+T* instance()
+{
+    QPointer<T>& p = slot<T>();
+    if (!p || p->isUnloaded()) {
+        T* w = new T();
+        p = w;
+        w->Form_Load();
+    }
+    return p.data();
+}
+
+// The instance if loaded, else nullptr (never loads).
+template <class T>
+T* loaded()
+{
+    return isLoaded<T>() ? slot<T>().data() : nullptr;
+}
+
+template <class T>
+T* show()
+{
+    T* w = instance<T>();
+    if (!w)
+        return nullptr;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+template <class T>
+void showModal()
+{
+    T* w = instance<T>();
+    if (w)
+        w->showModal();
+}
+
+template <class T>
+void unload()
+{
+    if (T* w = loaded<T>())
+        w->Unload();
+}
+
+} // namespace Forms
+} // namespace plat

@@ -1,0 +1,229 @@
+#include "platform/SerialControl.h"
+
+#include <QSerialPort>
+#include <QSet>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace plat {
+namespace {
+
+SerialControl::Resolver g_resolver;
+QSet<SerialControl*>& openControls()
+{
+    static QSet<SerialControl*> s;
+    return s;
+}
+
+struct LineSettings {
+    qint32 baud = 9600;
+    QSerialPort::Parity parity = QSerialPort::NoParity;
+    QSerialPort::DataBits data = QSerialPort::Data8;
+    QSerialPort::StopBits stop = QSerialPort::OneStop;
+};
+
+bool parseSettings(const QString& s, LineSettings& out)
+{
+    const QStringList p = s.split(',');
+    if (p.size() != 4)
+        return false;
+    bool ok = false;
+    const int baud = p[0].trimmed().toInt(&ok);
+    if (!ok || baud <= 0)
+        return false;
+    out.baud = baud;
+    const QString par = p[1].trimmed().toLower();
+    if (par == "n") out.parity = QSerialPort::NoParity;
+    else if (par == "e") out.parity = QSerialPort::EvenParity;
+    else if (par == "o") out.parity = QSerialPort::OddParity;
+    else if (par == "m") out.parity = QSerialPort::MarkParity;
+    else if (par == "s") out.parity = QSerialPort::SpaceParity;
+    else return false;
+    switch (p[2].trimmed().toInt(&ok)) {
+    case 5: out.data = QSerialPort::Data5; break;
+    case 6: out.data = QSerialPort::Data6; break;
+    case 7: out.data = QSerialPort::Data7; break;
+    case 8: out.data = QSerialPort::Data8; break;
+    default: return false;
+    }
+    const QString st = p[3].trimmed();
+    if (st == "1") out.stop = QSerialPort::OneStop;
+    else if (st == "1.5") out.stop = QSerialPort::OneAndHalfStop;
+    else if (st == "2") out.stop = QSerialPort::TwoStop;
+    else return false;
+    return ok;
+}
+
+} // namespace
+
+SerialControl::SerialControl(QObject* parent) : QObject(parent) {}
+
+SerialControl::~SerialControl()
+{
+    closePort();
+}
+
+void SerialControl::setResolver(Resolver r) { g_resolver = std::move(r); }
+
+QString SerialControl::defaultDevicePath(int n)
+{
+    if (n >= 1 && n <= 4)
+        return QStringLiteral("/dev/ttyS%1").arg(n - 1);
+    if (n >= 5 && n <= 8)
+        return QStringLiteral("/dev/ttyUSB%1").arg(n - 5);
+    if (n >= 9 && n <= 12)
+        return QStringLiteral("/dev/ttyACM%1").arg(n - 9);
+    return QString();
+}
+
+QString SerialControl::devicePath(int n)
+{
+    if (g_resolver) {
+        const QString p = g_resolver(n);
+        if (!p.isEmpty())
+            return p;
+    }
+    return defaultDevicePath(n);
+}
+
+void SerialControl::setCommPort(int n) { m_commPort = n; }
+
+bool SerialControl::setSettings(const QString& s)
+{
+    LineSettings ls;
+    if (!parseSettings(s, ls))
+        return false;
+    m_settings = s;
+    if (m_port) {
+        m_port->setBaudRate(ls.baud);
+        m_port->setParity(ls.parity);
+        m_port->setDataBits(ls.data);
+        m_port->setStopBits(ls.stop);
+    }
+    return true;
+}
+
+bool SerialControl::portOpen() const { return m_port && m_port->isOpen(); }
+
+bool SerialControl::setPortOpen(bool open)
+{
+    if (!open) {
+        closePort();
+        return true;
+    }
+    if (portOpen()) {
+        m_error = QStringLiteral("Port already open");
+        return false;
+    }
+    const QString path = devicePath(m_commPort);
+    if (path.isEmpty()) {
+        m_error = QStringLiteral("No device for COM%1").arg(m_commPort);
+        return false;
+    }
+    LineSettings ls;
+    parseSettings(m_settings, ls);
+
+    // Take an exclusive lock on the device first, so that a port held by
+    // another control or program is refused before anything is changed on it.
+    const QByteArray native = path.toLocal8Bit();
+    const int lockFd = ::open(native.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (lockFd < 0) {
+        m_error = QStringLiteral("Cannot open %1").arg(path);
+        return false;
+    }
+    if (::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lockFd);
+        m_error = QStringLiteral("%1 is in use").arg(path);
+        return false;
+    }
+
+    auto* port = new QSerialPort(this);
+    port->setPortName(path);
+    port->setBaudRate(ls.baud);
+    port->setParity(ls.parity);
+    port->setDataBits(ls.data);
+    port->setStopBits(ls.stop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port->open(QIODevice::ReadWrite)) {
+        m_error = port->errorString();
+        delete port;
+        ::close(lockFd);
+        return false;
+    }
+    m_port = port;
+    m_lockFd = lockFd;
+    openControls().insert(this);
+    connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+        if (e == QSerialPort::ResourceError)
+            closePort(); // the device went away
+    });
+    m_error.clear();
+    return true;
+}
+
+void SerialControl::closePort()
+{
+    if (!m_port)
+        return;
+    QSerialPort* port = m_port;
+    m_port = nullptr;
+    openControls().remove(this);
+    port->disconnect(this);
+    if (port->isOpen())
+        port->close();
+    port->deleteLater();
+    if (m_lockFd >= 0) {
+        ::flock(m_lockFd, LOCK_UN);
+        ::close(m_lockFd);
+        m_lockFd = -1;
+    }
+    emit portClosed();
+}
+
+void SerialControl::closeAllPorts()
+{
+    const auto controls = openControls();
+    for (SerialControl* c : controls)
+        c->closePort();
+}
+
+void SerialControl::pull()
+{
+    // Take whatever the system already holds, without waiting for the event
+    // loop to notice it.
+    if (m_port && m_port->isOpen())
+        m_port->waitForReadyRead(0);
+}
+
+bool SerialControl::output(const QByteArray& bytes)
+{
+    if (!portOpen())
+        return false;
+    if (m_port->write(bytes) != bytes.size())
+        return false;
+    m_port->flush();
+    return true;
+}
+
+QByteArray SerialControl::input()
+{
+    if (!portOpen())
+        return QByteArray();
+    pull();
+    if (!m_port)
+        return QByteArray();
+    return m_inputLen > 0 ? m_port->read(m_inputLen) : m_port->readAll();
+}
+
+int SerialControl::inBufferCount()
+{
+    if (!portOpen())
+        return 0;
+    pull();
+    return m_port ? int(m_port->bytesAvailable()) : 0;
+}
+
+} // namespace plat

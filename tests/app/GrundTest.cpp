@@ -1,0 +1,3 @@
+#include "platform/Ini.h"
+#include <gtest/gtest.h>
+TEST(Ini, Smoke) { SUCCEED(); }

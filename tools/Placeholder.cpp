@@ -1,0 +1,1 @@
+// The serial service windows are collected in this library.
