@@ -3,7 +3,9 @@
 #include "app/Grund.h"
 #include "app/System.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Ini.h"
+#include "platform/Program.h"
 #include "platform/SerialControl.h"
 
 namespace {
@@ -66,4 +68,45 @@ void InstalliereSchnittstellen()
         LeseIniWertStill(QStringLiteral("SCHNITTSTELLEN"), QStringLiteral("COM%1").arg(n), pfad);
         return pfad;
     });
+}
+
+QString SupportOrdner() { return Grund::Programmpfad + QStringLiteral("Support_DE"); }
+
+QString SupportWebAdresse(const QString& datei)
+{
+    return Grund::Webseite + QStringLiteral("/Support_DE/") + datei;
+}
+
+QString StarteBrowser(const QString& programm, const QString& ziel)
+{
+    plat::startProgram(programm, {ziel});
+    plat::DoEvents();
+    return programm + QStringLiteral(" \"") + ziel + QStringLiteral("\"");
+}
+
+bool ZeigeSupportDatei(const QString& datei, int, QString& aufruf)
+{
+    if (Grund::Browserpfad.isEmpty() || !plat::fileExists(Grund::Browserpfad)) {
+        ZeigeMeldung(QStringLiteral(" Bitte zuerst bei den Einstellungen einen gültigen Pfad für den Aufruf "
+                                    "des Webbrowsers hinterlegen."));
+        return false;
+    }
+    if (Grund::WebAktiv) {
+        aufruf = QStringLiteral("Web-Call: ") + StarteBrowser(Grund::Browserpfad, SupportWebAdresse(datei));
+        return true;
+    }
+    const QString ordner = SupportOrdner();
+    if (!plat::folderExists(ordner)) {
+        ZeigeMeldung(QStringLiteral("Das Verzeichnis für die Support-Files (") + ordner
+                     + QStringLiteral(") existiert nicht."));
+        return false;
+    }
+    const QString pfad = ordner + plat::pathSeparator() + datei;
+    if (!plat::fileExists(pfad)) {
+        ZeigeMeldung(QStringLiteral("Das gewünschte Support-File (") + pfad
+                     + QStringLiteral(") existiert nicht."));
+        return false;
+    }
+    aufruf = QStringLiteral("Local-Call: ") + StarteBrowser(Grund::Browserpfad, plat::fileUrl(pfad));
+    return true;
 }

@@ -34,9 +34,9 @@ IntroEquipment::IntroEquipment()
     Frame3 = new QGroupBox(QStringLiteral(" Hersteller "), this);
     plat::placeTw(Frame3, 240, 2040, 6720, 1560);
     auto* l70 = new QLabel(QStringLiteral("Kontakt und Programmupdates über: "), Frame3);
-    plat::placeTw(l70, 200, 300, 3000, 300);
+    plat::placeTw(l70, 200, 300, 3400, 300);
     auto* l71 = new QLabel(QString(), Frame3);
-    plat::placeTw(l71, 3200, 300, 3400, 300);
+    plat::placeTw(l71, 3600, 300, 3000, 300);
     Label7.add(0, l70);
     Label7.add(1, l71);
     Label4 = new QLabel(QString(), Frame3);

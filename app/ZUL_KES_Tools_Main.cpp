@@ -18,7 +18,11 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
 const char* const kBrowserStandard = "C:\\Programme\\Mozilla Firefox\\firefox.exe";
+#else
+const char* const kBrowserStandard = "/usr/bin/xdg-open";
+#endif
 
 struct Eintrag {
     const char* name;

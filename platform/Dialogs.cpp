@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 namespace plat {
@@ -65,6 +66,14 @@ void execModal(QWidget* window)
     window->installEventFilter(&watcher);
     QObject::connect(window, &QObject::destroyed, &loop, [&loop] { loop.exit(0); });
     window->setWindowModality(Qt::ApplicationModal);
+    if (!window->testAttribute(Qt::WA_Moved)) {
+        // Centre a window shown for the first time on the screen.
+        if (QScreen* screen = window->screen()) {
+            QRect r = window->frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            window->move(r.topLeft());
+        }
+    }
     window->show();
     window->raise();
     window->activateWindow();

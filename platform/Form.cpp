@@ -22,8 +22,19 @@ bool Form::Unload()
     m_unloaded = true;
     hide();
     emit unloaded();
-    deleteLater();
+    if (m_halten > 0)
+        m_loeschenAusstehend = true;
+    else
+        deleteLater();
     return true;
+}
+
+void Form::haltenBeenden()
+{
+    if (m_halten > 0 && --m_halten == 0 && m_loeschenAusstehend) {
+        m_loeschenAusstehend = false;
+        deleteLater();
+    }
 }
 
 void Form::showModal()

@@ -32,6 +32,13 @@ public:
     // Shows the window modally through the dialog service.
     void showModal();
 
+    // Held while one of the window's handlers waits (an exchange with a
+    // device): an unloading during the hold runs as usual (Form_Unload, hide,
+    // unloaded()), but the window is destroyed only when the last hold ends,
+    // so the waiting handler can finish safely.
+    void haltenBeginnen() { ++m_halten; }
+    void haltenBeenden();
+
 signals:
     void unloaded();
 
@@ -40,6 +47,8 @@ protected:
 
 private:
     bool m_unloaded = false;
+    int m_halten = 0;
+    bool m_loeschenAusstehend = false;
 };
 
 namespace Forms {

@@ -111,7 +111,7 @@ bool iniWrite(const QString& file, const QByteArray& section, const QByteArray& 
     const QByteArray entry = key + '=' + value;
 
     int sectionStart = -1; // index of the header line
-    int lastContent = -1;  // last non-blank line inside the section
+    int lastKey = -1;      // last key line inside the section (or its header)
     bool done = false;
     for (int i = 0; i < l.lines.size() && !done; ++i) {
         QByteArray name, k, v;
@@ -120,7 +120,7 @@ bool iniWrite(const QString& file, const QByteArray& section, const QByteArray& 
                 break;
             if (sameName(name, section)) {
                 sectionStart = i;
-                lastContent = i;
+                lastKey = i;
             }
             continue;
         }
@@ -129,13 +129,13 @@ bool iniWrite(const QString& file, const QByteArray& section, const QByteArray& 
         if (keyLine(l.lines[i], k, v) && sameName(k, key)) {
             l.lines[i] = entry;
             done = true;
-        } else if (!l.lines[i].trimmed().isEmpty()) {
-            lastContent = i;
+        } else if (keyLine(l.lines[i], k, v)) {
+            lastKey = i;
         }
     }
     if (!done) {
         if (sectionStart >= 0) {
-            l.lines.insert(lastContent + 1, entry);
+            l.lines.insert(lastKey + 1, entry);
         } else {
             if (!l.lines.isEmpty() && !l.lines.back().trimmed().isEmpty())
                 l.lines << QByteArray();

@@ -157,8 +157,10 @@ bool SerialControl::setPortOpen(bool open)
     m_lockFd = lockFd;
     openControls().insert(this);
     connect(port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
-        if (e == QSerialPort::ResourceError)
-            closePort(); // the device went away
+        // A read that fails on a serial line means the device went away (a
+        // USB converter pulled out, the other end of a line closed).
+        if (e == QSerialPort::ResourceError || e == QSerialPort::ReadError)
+            closePort();
     });
     m_error.clear();
     return true;

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-class QSerialPort;
+#include <QSerialPort>
 
 namespace plat {
 

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test headless.
+source "$(dirname "$0")/scripts/common.sh"
+need_packages "${BASE_PACKAGES[@]}" libgtest-dev
+build -DZUL_BUILD_TESTS=ON
+cd "$BUILD"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300

@@ -1,0 +1,154 @@
+// The serial control against pseudo-terminals: bytes pass unchanged, missing
+// and held devices fail to open, COM numbers resolve through the INI file.
+#include "app/Disk.h"
+#include "app/Grund.h"
+#include "platform/Clock.h"
+#include "platform/SerialControl.h"
+#include "sim/Pty.h"
+#include "support/TempFolder.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+class SerialControlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pty.ok());
+        const QString path = pty.slavePath();
+        plat::SerialControl::setResolver([path](int n) { return n == 7 ? path : QStringLiteral("/nonexistent/tty"); });
+    }
+    void TearDown() override { plat::SerialControl::setResolver(nullptr); }
+
+    bool open(plat::SerialControl& c, int n = 7)
+    {
+        c.setCommPort(n);
+        c.setSettings(QStringLiteral("9600,n,8,1"));
+        c.setInputLen(0);
+        return c.setPortOpen(true);
+    }
+
+    QByteArray collect(plat::SerialControl& c, int n)
+    {
+        QByteArray got;
+        plat::waitFor([&] { got += c.input(); return got.size() >= n; }, 3000, {c.device()});
+        return got;
+    }
+
+    Pty pty;
+};
+
+QByteArray allBytes()
+{
+    QByteArray b;
+    for (int i = 0; i < 256; ++i)
+        b.append(char(i));
+    return b;
+}
+
+TEST_F(SerialControlTest, EveryByteValuePassesBothWaysUnchanged)
+{
+    plat::SerialControl c;
+    ASSERT_TRUE(open(c)) << c.errorString().toStdString();
+    const QByteArray bytes = allBytes() + allBytes(); // twice, so CR/LF/XON/XOFF pairs follow each other
+
+    ASSERT_TRUE(c.output(bytes));
+    EXPECT_EQ(pty.readExactly(bytes.size(), 3000), bytes);
+
+    ASSERT_TRUE(pty.write(bytes));
+    EXPECT_EQ(collect(c, bytes.size()), bytes);
+}
+
+TEST_F(SerialControlTest, InputLenLimitsARead)
+{
+    plat::SerialControl c;
+    ASSERT_TRUE(open(c));
+    ASSERT_TRUE(pty.write("abcdef"));
+    plat::waitFor([&] { return c.inBufferCount() >= 6; }, 2000, {c.device()});
+    c.setInputLen(2);
+    EXPECT_EQ(c.input(), QByteArray("ab"));
+    c.setInputLen(0);
+    EXPECT_EQ(c.input(), QByteArray("cdef"));
+    EXPECT_EQ(c.input(), QByteArray());
+}
+
+TEST_F(SerialControlTest, MissingDeviceFailsToOpen)
+{
+    plat::SerialControl c;
+    EXPECT_FALSE(open(c, 3));
+    EXPECT_FALSE(c.portOpen());
+    EXPECT_FALSE(c.output("x"));
+}
+
+TEST_F(SerialControlTest, DeviceHeldByAnotherControlFailsToOpen)
+{
+    plat::SerialControl first, second;
+    ASSERT_TRUE(open(first));
+    EXPECT_FALSE(open(second));
+    first.setPortOpen(false);
+    EXPECT_TRUE(open(second));
+}
+
+TEST_F(SerialControlTest, DeviceLockedByAnotherProgramFailsToOpen)
+{
+    const int fd = ::open(pty.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    plat::SerialControl c;
+    EXPECT_FALSE(open(c));
+    ::close(fd);
+    EXPECT_TRUE(open(c));
+}
+
+TEST_F(SerialControlTest, DeviceGoneClosesThePort)
+{
+    plat::SerialControl c;
+    ASSERT_TRUE(open(c));
+    bool closed = false;
+    QObject::connect(&c, &plat::SerialControl::portClosed, [&] { closed = true; });
+    pty.closeMaster();
+    plat::waitFor([&] { c.input(); return !c.portOpen(); }, 2000, {c.device()});
+    EXPECT_FALSE(c.portOpen());
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(c.input(), QByteArray());
+}
+
+TEST_F(SerialControlTest, SettingsTextIsChecked)
+{
+    plat::SerialControl c;
+    EXPECT_TRUE(c.setSettings("4800,n,8,1"));
+    EXPECT_FALSE(c.setSettings("fast"));
+    EXPECT_EQ(c.settings(), QStringLiteral("4800,n,8,1"));
+}
+
+TEST(SerialPortTable, ComNumbersResolveThroughTheIniFileElseTheFixedTable)
+{
+    TempFolder dir;
+    dir.useAsProgramFolder();
+    dir.write(Grund::IniDatei, "[SCHNITTSTELLEN]\nCOM3=/dev/pts/77\nCOM12 = /dev/my port ; Kommentar\n");
+    InstalliereSchnittstellen();
+    EXPECT_EQ(plat::SerialControl::devicePath(3), QStringLiteral("/dev/pts/77"));
+    EXPECT_EQ(plat::SerialControl::devicePath(12), QStringLiteral("/dev/my port"));
+    EXPECT_EQ(plat::SerialControl::devicePath(1), QStringLiteral("/dev/ttyS0"));
+    EXPECT_EQ(plat::SerialControl::devicePath(4), QStringLiteral("/dev/ttyS3"));
+    EXPECT_EQ(plat::SerialControl::devicePath(5), QStringLiteral("/dev/ttyUSB0"));
+    EXPECT_EQ(plat::SerialControl::devicePath(8), QStringLiteral("/dev/ttyUSB3"));
+    EXPECT_EQ(plat::SerialControl::devicePath(9), QStringLiteral("/dev/ttyACM0"));
+    EXPECT_EQ(plat::SerialControl::devicePath(13), QString());
+    plat::SerialControl::setResolver(nullptr);
+}
+
+TEST(SerialPortTable, MissingSectionShowsNoMessage)
+{
+    TempFolder dir;
+    dir.useAsProgramFolder();
+    InstalliereSchnittstellen();
+    EXPECT_EQ(plat::SerialControl::devicePath(2), QStringLiteral("/dev/ttyS1"));
+    plat::SerialControl::setResolver(nullptr);
+}
+
+} // namespace
