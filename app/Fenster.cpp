@@ -1,7 +1,13 @@
 #include "app/Fenster.h"
 
+#include "app/Einstellungen.h"
 #include "app/Grund.h"
+#include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "platform/Form.h"
+#include "tools/AkkuLaderegler.h"
+#include "tools/Check_USBKonverter.h"
+#include "tools/RS232Test.h"
+#include "tools/Zeitanzeigen.h"
 
 #include <QHash>
 #include <functional>
@@ -13,8 +19,13 @@ using Oeffner = std::function<void()>;
 const QHash<QString, Oeffner>& tabelle()
 {
     static const QHash<QString, Oeffner> t = {
-        // Windows are added here as they are built, e.g.
-        // {"Menue102q", [] { plat::Forms::show<Fahrtregler4_7>(); }},
+        {"Menue204", [] { plat::Forms::show<Einstellungen>(); }},
+        {"Menue101", [] { plat::Forms::show<AkkuLaderegler>(); }},
+        {"Menue101b", [] { plat::Forms::show<Zeitanzeigen>(); }},
+        {"Menue201", [] { plat::Forms::show<RS232Test>(); }},
+        {"Menue202", [] { plat::Forms::show<Check_USBKonverter>(); }},
+        {"Menue102q", [] { plat::Forms::show<Fahrtregler4_7>(); }},
+        // Windows are added here as they are built.
     };
     return t;
 }

@@ -1,0 +1,320 @@
+#include "devices/common/DeviceLink.h"
+
+#include "app/System.h"
+#include "devices/common/StatusWindow.h"
+#include "platform/Clock.h"
+#include "platform/Form.h"
+#include "platform/SerialControl.h"
+
+#include <QSerialPort>
+
+Annahme Laengenregel::operator()(const QByteArray& puffer) const
+{
+    if (puffer.size() < volleLaenge)
+        return kurz;
+    if (buchstabe != 0 && (puffer.size() < 2 || puffer.at(1) != buchstabe))
+        return fremderBuchstabe;
+    return Annahme::Parsen;
+}
+
+DeviceLink::DeviceLink(plat::SerialControl* port, QObject* fenster, StatusWindow* status)
+    : m_port(port), m_fenster(fenster), m_hatteFenster(fenster != nullptr), m_status(status)
+{
+    if (auto* form = qobject_cast<plat::Form*>(fenster))
+        m_entladenLink = connect(form, &plat::Form::unloaded, this, [this] { m_fensterEntladen = true; });
+    if (m_port)
+        m_portLink = connect(m_port, &plat::SerialControl::portClosed, this, [this] {
+            if (m_wartet)
+                m_portGeschlossen = true;
+        });
+}
+
+DeviceLink::~DeviceLink()
+{
+    disconnect(m_entladenLink);
+    disconnect(m_portLink);
+}
+
+QByteArray DeviceLink::Abfrage(char buchstabe, int fuellbyte)
+{
+    QByteArray f;
+    f.append(STX).append('?').append(buchstabe);
+    if (fuellbyte >= 0)
+        f.append(char(fuellbyte & 0xFF));
+    f.append(ETX);
+    return f;
+}
+
+QByteArray DeviceLink::Kennlinienpunkt(int n)
+{
+    QByteArray f;
+    f.append(STX).append('?').append('K').append(char(n & 0xFF)).append(ETX);
+    return f;
+}
+
+QByteArray DeviceLink::Datensatz(char buchstabe, const QByteArray& daten)
+{
+    QByteArray f;
+    f.append(STX).append(buchstabe).append(daten).append(ETX);
+    return f;
+}
+
+qint64 DeviceLink::jetzt() const { return plat::clock().monotonicMs(); }
+
+bool DeviceLink::unterbrochen() const
+{
+    if (m_fensterEntladen || (m_hatteFenster && m_fenster.isNull()))
+        return true;
+    return m_portGeschlossen || !m_port || !m_port->portOpen();
+}
+
+void DeviceLink::EingangLeeren()
+{
+    if (!m_port || !m_port->portOpen() || m_wartet)
+        return;
+    m_port->setInputLen(0);
+    m_port->setInputMode(0);
+    (void)m_port->input();
+}
+
+bool DeviceLink::senden(const QByteArray& frame)
+{
+    if (m_wartet || !m_port || !m_port->portOpen())
+        return false;
+    return m_port->output(frame);
+}
+
+namespace {
+// Keeps a window alive while one of its handlers waits: an unloading during
+// the wait still runs (hides the window, ends the wait), but the window is
+// destroyed only after the handler has returned.
+class Festhalten {
+public:
+    explicit Festhalten(QObject* fenster) : m_form(qobject_cast<plat::Form*>(fenster))
+    {
+        if (m_form)
+            m_form->haltenBeginnen();
+    }
+    ~Festhalten()
+    {
+        if (m_form)
+            m_form->haltenBeenden();
+    }
+
+private:
+    QPointer<plat::Form> m_form;
+};
+} // namespace
+
+template <class Pass>
+void DeviceLink::warte(Pass pass)
+{
+    QList<QObject*> wecker;
+    if (m_port->device())
+        wecker << m_port->device();
+    wecker << m_port;
+    // The pass decides on its own deadline; the outer limit only guards
+    // against a clock that stands still.
+    plat::waitFor(pass, AntwortfristMs * 10, wecker, 5);
+}
+
+// The span of one wait: from the first pending-events call to the last one.
+class DeviceLink::Warten {
+public:
+    explicit Warten(DeviceLink& l) : m_link(l), m_halten(l.m_fenster)
+    {
+        m_link.m_wartet = true;
+        m_link.m_portGeschlossen = false;
+    }
+    ~Warten()
+    {
+        m_link.m_wartet = false;
+        m_link.m_portGeschlossen = false;
+    }
+
+private:
+    DeviceLink& m_link;
+    Festhalten m_halten;
+};
+
+Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser& parser, int volleLaenge,
+                                       bool versionsabfrage, const QString& statusLabel, bool statusLoeschen)
+{
+    Austausch e;
+    if (m_wartet || unterbrochen()) {
+        e.abgebrochen = true;
+        return e;
+    }
+    Warten warten(*this);
+    plat::DoEvents();
+    if (unterbrochen()) {
+        e.abgebrochen = true;
+        return e;
+    }
+    const qint64 t0 = jetzt();
+    QByteArray puffer;
+    bool komplett = false;
+    qint64 letzteAenderung = t0;
+    int beurteilt = -1; // size of the buffer last handed to the acceptance
+
+    auto pass = [&]() -> bool {
+        const qint64 t = jetzt();
+        e.dauerMs = t - t0;
+        if (unterbrochen()) {
+            e.abgebrochen = true;
+            return true;
+        }
+        const bool letzterPass = e.dauerMs > AntwortfristMs;
+        if (!versionsabfrage || m_port->portOpen()) {
+            const QByteArray neu = m_port->input();
+            if (!neu.isEmpty()) {
+                puffer += neu;
+                letzteAenderung = t;
+            }
+        }
+        const int stx = puffer.indexOf(STX);
+        if (stx > 0)
+            puffer.remove(0, stx);
+        if (puffer.size() >= 2 && puffer.startsWith(STX) && puffer.endsWith(ETX) && puffer.size() != beurteilt) {
+            const bool kurz = volleLaenge > 0 && puffer.size() < volleLaenge;
+            if (!kurz || t - letzteAenderung >= RuheMs || letzterPass) {
+                beurteilt = puffer.size();
+                if (!statusLabel.isNull() && m_status)
+                    m_status->SetDataStatusfenster(statusLoeschen, statusLabel, puffer);
+                if (unterbrochen()) {
+                    e.abgebrochen = true;
+                    return true;
+                }
+                const Annahme a = annahme ? annahme(puffer) : Annahme::Parsen;
+                komplett = a != Annahme::Ablehnen;
+                if (a == Annahme::Parsen && parser)
+                    parser(puffer);
+            }
+        }
+        return komplett || letzterPass;
+    };
+    warte(pass);
+    e.puffer = puffer;
+    e.komplett = komplett && !e.abgebrochen;
+    e.fristAbgelaufen = e.dauerMs > AntwortfristMs;
+    plat::DoEvents();
+    return e;
+}
+
+Austausch DeviceLink::Quittungsschleife()
+{
+    Austausch e;
+    if (m_wartet || unterbrochen()) {
+        e.abgebrochen = true;
+        return e;
+    }
+    Warten warten(*this);
+    plat::DoEvents();
+    const qint64 t0 = jetzt();
+    QByteArray puffer;
+    bool quittiert = false;
+    auto pass = [&]() -> bool {
+        e.dauerMs = jetzt() - t0;
+        if (unterbrochen()) {
+            e.abgebrochen = true;
+            return true;
+        }
+        puffer += m_port->input();
+        if (!puffer.isEmpty() && puffer.at(0) == ACK)
+            quittiert = true;
+        return quittiert || e.dauerMs > AntwortfristMs;
+    };
+    if (!unterbrochen())
+        warte(pass);
+    else
+        e.abgebrochen = true;
+    e.puffer = puffer;
+    e.komplett = quittiert && !e.abgebrochen;
+    e.fristAbgelaufen = e.dauerMs > AntwortfristMs;
+    plat::DoEvents();
+    return e;
+}
+
+Austausch DeviceLink::abfrage(const Schritt& s)
+{
+    if (m_wartet || unterbrochen()) {
+        Austausch e;
+        e.abgebrochen = true;
+        return e;
+    }
+    EingangLeeren();
+    if (!senden(s.anfrage)) {
+        Austausch e;
+        e.abgebrochen = true;
+        return e;
+    }
+    return Empfangsschleife(s.annahme, s.parser, s.volleLaenge, s.versionsabfrage, s.statusLabel, s.statusLoeschen);
+}
+
+Austausch DeviceLink::schreiben(const QByteArray& datensatz)
+{
+    if (m_wartet || unterbrochen()) {
+        Austausch e;
+        e.abgebrochen = true;
+        return e;
+    }
+    EingangLeeren();
+    if (!senden(datensatz)) {
+        Austausch e;
+        e.abgebrochen = true;
+        return e;
+    }
+    return Quittungsschleife();
+}
+
+bool DeviceLink::SendeKommando(const QString& kommando, const QString& parameter, const QString& wert,
+                               QString& antwort)
+{
+    Kette kette(*this);
+    if (!kette || m_wartet)
+        return false;
+    antwort = QString::fromLatin1(m_port ? m_port->input() : QByteArray());
+    QByteArray frame;
+    frame.append(STX).append(kommando.toLatin1()).append(parameter.toLatin1()).append(wert.toLatin1()).append(ETX);
+    const bool gesendet = senden(frame);
+    {
+        Warten warten(*this); // nothing else may read the port meanwhile
+        plat::DoEvents();
+        Warte(100);
+        plat::DoEvents();
+    }
+    antwort = QString::fromLatin1(m_port && m_port->portOpen() ? m_port->input() : QByteArray());
+    return gesendet;
+}
+
+DeviceLink::Kette::Kette(DeviceLink& link) : m_link(&link), m_aktiv(!link.m_kette && !link.m_wartet)
+{
+    if (m_aktiv)
+        link.m_kette = true;
+}
+
+DeviceLink::Kette::~Kette()
+{
+    if (m_aktiv)
+        m_link->m_kette = false;
+}
+
+int DeviceLink::fuehreAus(const std::vector<Schritt>& kette, Austausch* ergebnis)
+{
+    Kette lauf(*this);
+    if (!lauf) {
+        if (ergebnis) {
+            *ergebnis = Austausch();
+            ergebnis->abgebrochen = true;
+        }
+        return 0;
+    }
+    for (int i = 0; i < int(kette.size()); ++i) {
+        const Austausch e = abfrage(kette[size_t(i)]);
+        if (ergebnis)
+            *ergebnis = e;
+        if (!e.komplett)
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The link between a device window and its device: frames, the query and its
+// reply, the acknowledgement of a written record and the one-second deadline.
+//
+// Frames are STX, a letter (or "?" and a letter), payload bytes, ETX, with no
+// length field and no escaping, so a data byte may equal STX, ETX or ACK. A
+// reply is collected until the buffer begins with STX and ends with ETX; the
+// step's acceptance then decides whether it is the reply (take it) or not yet
+// (keep collecting until the deadline).
+//
+// Waits are event-driven: they wake on arriving bytes and on a short tick,
+// let the window system run meanwhile and end at once when the reply is
+// complete, when the port closes or when the window is unloaded.
+//
+// One exchange chain per window at a time: a chain started while another
+// chain of the same window waits is refused before it touches the port.
+#include <QByteArray>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace plat {
+class SerialControl;
+}
+class StatusWindow;
+
+// What a step's acceptance decides about a framed buffer.
+enum class Annahme {
+    Parsen,   // the reply: hand it to the step's parser
+    Behalten, // the reply, but the step's variables stay as they are
+    Ablehnen, // not the reply: keep collecting until the deadline
+};
+
+using Annahmeregel = std::function<Annahme(const QByteArray& puffer)>;
+using Parser = std::function<void(const QByteArray& puffer)>;
+
+// The common acceptance by length and letter. Lengths count the whole frame,
+// STX and ETX included; the letter is byte 2.
+struct Laengenregel {
+    int volleLaenge = 12;
+    char buchstabe = 0; // 0: byte 2 is not tested
+    Annahme kurz = Annahme::Behalten;             // fewer than volleLaenge
+    Annahme fremderBuchstabe = Annahme::Ablehnen; // whole, but another letter
+    Annahme operator()(const QByteArray& puffer) const;
+};
+
+// How one exchange ended.
+struct Austausch {
+    bool komplett = false;        // reply taken / record acknowledged
+    bool fristAbgelaufen = false; // the last pass began more than the deadline after t0
+    bool abgebrochen = false;     // port closed, window unloaded, or refused
+    qint64 dauerMs = 0;           // t - t0 of the last pass
+    QByteArray puffer;            // the buffer as it stood at the end
+};
+
+// One query step of a chain, described by data.
+struct Schritt {
+    QByteArray anfrage;        // the frame sent (Abfrage, Kennlinienpunkt ...)
+    int volleLaenge = 0;       // length of a whole reply; 0: unknown (text replies)
+    Annahmeregel annahme;      // empty: every framed buffer is taken and parsed
+    Parser parser;             // runs on a buffer the acceptance takes with Parsen
+    QString statusLabel;       // when set, every framed buffer is logged under it
+    bool statusLoeschen = false;
+    bool versionsabfrage = false; // reads only while the port reports open
+};
+
+class DeviceLink : public QObject {
+    Q_OBJECT
+public:
+    static constexpr char STX = 0x02;
+    static constexpr char ETX = 0x03;
+    static constexpr char ACK = 0x06;
+    static constexpr unsigned char Fuellbyte = 0xFF;
+    static constexpr qint64 AntwortfristMs = 1000;
+    // A framed buffer shorter than a whole reply is judged only after the
+    // line has been quiet this long (about 20 byte times at 9600 baud), so a
+    // data byte 0x03 never cuts a reply short.
+    static constexpr qint64 RuheMs = 20;
+
+    // port: the window's serial control. fenster: the window whose unloading
+    // ends a wait (a plat::Form; may be null). status: where steps with a
+    // status label log their replies (may be null).
+    DeviceLink(plat::SerialControl* port, QObject* fenster = nullptr, StatusWindow* status = nullptr);
+    ~DeviceLink() override;
+
+    void setStatusWindow(StatusWindow* s) { m_status = s; }
+
+    // Frames.
+    // STX "?" letter filler ETX; filler < 0 leaves the filler out (4 bytes).
+    static QByteArray Abfrage(char buchstabe, int fuellbyte = Fuellbyte);
+    // STX "?" "K" n ETX.
+    static QByteArray Kennlinienpunkt(int n);
+    // STX letter data ETX.
+    static QByteArray Datensatz(char buchstabe, const QByteArray& daten);
+
+    // Reads and throws away whatever waits in the port (InputLen 0, text mode).
+    void EingangLeeren();
+    // Sends one frame in one piece; false when the port is not open (nothing
+    // is written then) or a wait of this window is running.
+    bool senden(const QByteArray& frame);
+
+    // Collects a reply (entered right after the frame was sent).
+    Austausch Empfangsschleife(const Annahmeregel& annahme, const Parser& parser = {},
+                               int volleLaenge = 0, bool versionsabfrage = false,
+                               const QString& statusLabel = QString(), bool statusLoeschen = false);
+    // Waits for the acknowledgement of a record: only ACK as the very first
+    // character received counts.
+    Austausch Quittungsschleife();
+
+    // One query step: EingangLeeren, send, Empfangsschleife.
+    Austausch abfrage(const Schritt& s);
+    // One record write: EingangLeeren, send, Quittungsschleife.
+    Austausch schreiben(const QByteArray& datensatz);
+
+    // Sends STX Kommando Parameter Wert ETX when the port is open, waits
+    // 100 ms and returns in antwort what has arrived. True when the frame was
+    // sent; refused (false, nothing touched) while a chain runs.
+    bool SendeKommando(const QString& kommando, const QString& parameter, const QString& wert,
+                       QString& antwort);
+
+    // A chain of the window. Hold one for the whole chain:
+    //     DeviceLink::Kette kette(link);
+    //     if (!kette) return;          // another chain of this window runs
+    class Kette {
+    public:
+        explicit Kette(DeviceLink& link);
+        ~Kette();
+        Kette(const Kette&) = delete;
+        Kette& operator=(const Kette&) = delete;
+        explicit operator bool() const { return m_aktiv; }
+
+    private:
+        DeviceLink* m_link;
+        bool m_aktiv;
+    };
+    bool ketteLaeuft() const { return m_kette; }
+    bool wartet() const { return m_wartet; }
+
+    // Runs the steps in order, stopping at the first one without a reply.
+    // Returns the index of the failed step, or -1 when every step succeeded;
+    // ergebnis receives the last exchange. Refused (returns 0 with
+    // abgebrochen set, nothing sent) while another chain of the window runs.
+    int fuehreAus(const std::vector<Schritt>& kette, Austausch* ergebnis = nullptr);
+
+    plat::SerialControl* port() const { return m_port; }
+
+private:
+    bool unterbrochen() const;
+    class Warten;
+    friend class Warten;
+    qint64 jetzt() const;
+    template <class Pass>
+    void warte(Pass pass);
+
+    plat::SerialControl* m_port;
+    QPointer<QObject> m_fenster;
+    bool m_hatteFenster;
+    StatusWindow* m_status;
+    bool m_kette = false;
+    bool m_wartet = false;
+    bool m_fensterEntladen = false;
+    bool m_portGeschlossen = false;
+    QMetaObject::Connection m_entladenLink;
+    QMetaObject::Connection m_portLink;
+};

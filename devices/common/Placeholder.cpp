@@ -1,1 +1,0 @@
-// What device windows share is collected in this library.

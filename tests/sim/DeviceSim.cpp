@@ -1,0 +1,272 @@
+#include "sim/DeviceSim.h"
+
+#include <chrono>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+constexpr char STX = 0x02;
+constexpr char ACK = 0x06;
+constexpr qint64 RuheFuerRestUs = 50000; // an unfinished frame is taken after 50 ms of quiet
+} // namespace
+
+qint64 DeviceSim::jetztUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+DeviceSim::DeviceSim()
+{
+    m_thread = std::thread([this] { lauf(); });
+}
+
+DeviceSim::~DeviceSim()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void DeviceSim::setAntwort(const QByteArray& anfrage, const Antwort& antwort)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_antworten[anfrage] = antwort;
+}
+
+void DeviceSim::entferneAntwort(const QByteArray& anfrage)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_antworten.erase(anfrage);
+}
+
+void DeviceSim::setRueckruf(std::function<std::optional<Antwort>(const QByteArray&)> f)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_rueckruf = std::move(f);
+}
+
+void DeviceSim::setQuittung(char buchstabe, Quittung q)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_quittungen[buchstabe] = q;
+}
+
+void DeviceSim::setSatzlaenge(char buchstabe, int laenge)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_satzlaengen[buchstabe] = laenge;
+}
+
+void DeviceSim::setAbfragelaenge(int laenge)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_abfragelaenge = laenge;
+}
+
+void DeviceSim::setLatenzMs(int ms)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_latenzMs = ms;
+}
+
+void DeviceSim::setByteAbstandUs(int us)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_byteAbstandUs = us;
+}
+
+void DeviceSim::sendeUngefragt(const Antwort& a)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_ungefragt << a;
+}
+
+QList<DeviceSim::Frame> DeviceSim::frames() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_frames;
+}
+
+void DeviceSim::leereLog()
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_frames.clear();
+}
+
+bool DeviceSim::warteAufFrames(int n, int timeoutMs) const
+{
+    std::unique_lock<std::mutex> l(m_mutex);
+    return m_cv.wait_for(l, std::chrono::milliseconds(timeoutMs), [&] { return m_frames.size() >= n; });
+}
+
+QByteArray DeviceSim::offen() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_puffer;
+}
+
+void DeviceSim::trennen()
+{
+    m_trennen = true;
+    // The thread closes the master on its next turn (within a few ms).
+    for (int i = 0; i < 200 && m_pty.ok(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+int DeviceSim::erwarteteLaenge(const QByteArray& b) const
+{
+    if (b.size() < 2)
+        return 0;
+    if (b.at(1) == '?') {
+        if (b.size() < 3)
+            return 0;
+        return b.at(2) == 'K' ? 5 : m_abfragelaenge;
+    }
+    const auto it = m_satzlaengen.find(b.at(1));
+    return it == m_satzlaengen.end() ? 12 : it->second;
+}
+
+void DeviceSim::verarbeite(const QByteArray& neu)
+{
+    QByteArray puffer;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_puffer += neu;
+        puffer = m_puffer;
+    }
+    for (;;) {
+        const int stx = puffer.indexOf(STX);
+        if (stx < 0) {
+            puffer.clear();
+            break;
+        }
+        puffer.remove(0, stx);
+        int laenge = 0;
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            laenge = erwarteteLaenge(puffer);
+        }
+        if (laenge == 0 || puffer.size() < laenge)
+            break;
+        const QByteArray frame = puffer.left(laenge);
+        puffer.remove(0, laenge);
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            m_frames << Frame{frame, jetztUs()};
+            m_puffer = puffer;
+        }
+        m_cv.notify_all();
+        antworte(frame);
+    }
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_puffer = puffer;
+}
+
+void DeviceSim::antworte(const QByteArray& frame)
+{
+    std::optional<Antwort> a;
+    std::function<std::optional<Antwort>(const QByteArray&)> rueckruf;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        const auto it = m_antworten.find(frame);
+        if (it != m_antworten.end())
+            a = it->second;
+        rueckruf = m_rueckruf;
+    }
+    if (!a && rueckruf)
+        a = rueckruf(frame);
+    if (!a && frame.size() >= 2 && frame.at(1) != '?') {
+        Quittung q = Quittung::Ack;
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            const auto it = m_quittungen.find(frame.at(1));
+            if (it != m_quittungen.end())
+                q = it->second;
+        }
+        switch (q) {
+        case Quittung::Ack: a = Antwort(QByteArray(1, ACK)); break;
+        case Quittung::Stille: break;
+        case Quittung::FalschesErstes: a = Antwort(QByteArray(1, char(0x15))); break;
+        case Quittung::AckNachRauschen: a = Antwort(QByteArray("\x55\x06", 2)); break;
+        }
+    }
+    if (a)
+        schreibe(*a);
+}
+
+void DeviceSim::schreibe(const Antwort& a)
+{
+    int latenz = 0, abstand = 0;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        latenz = m_latenzMs;
+        abstand = m_byteAbstandUs;
+    }
+    using namespace std::chrono;
+    if (latenz > 0)
+        std::this_thread::sleep_for(milliseconds(latenz));
+    for (const Stueck& s : a.stuecke) {
+        if (m_stop || m_trennen)
+            return;
+        if (s.pauseVorherMs > 0)
+            std::this_thread::sleep_for(milliseconds(s.pauseVorherMs));
+        if (abstand <= 0) {
+            m_pty.write(s.bytes);
+        } else {
+            auto naechstes = steady_clock::now();
+            for (const char c : s.bytes) {
+                naechstes += microseconds(abstand);
+                std::this_thread::sleep_until(naechstes);
+                m_pty.write(QByteArray(1, c));
+            }
+        }
+        m_antwortEnde = jetztUs();
+    }
+}
+
+void DeviceSim::lauf()
+{
+    while (!m_stop) {
+        if (m_trennen) {
+            m_pty.closeMaster();
+            return;
+        }
+        QList<Antwort> ungefragt;
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            ungefragt.swap(m_ungefragt);
+        }
+        for (const Antwort& a : ungefragt)
+            schreibe(a);
+        if (!m_pty.ok())
+            return;
+        pollfd p{m_pty.masterFd(), POLLIN, 0};
+        const int r = ::poll(&p, 1, 10);
+        if (r > 0 && (p.revents & POLLIN)) {
+            char buf[4096];
+            const ssize_t n = ::read(m_pty.masterFd(), buf, sizeof buf);
+            if (n > 0) {
+                m_letzterEmpfangUs = jetztUs();
+                verarbeite(QByteArray(buf, int(n)));
+            }
+            continue;
+        }
+        // A frame that never reaches its length (a free-form command) is
+        // taken once the line has been quiet for a while.
+        QByteArray rest;
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            if (!m_puffer.isEmpty() && jetztUs() - m_letzterEmpfangUs > RuheFuerRestUs) {
+                rest = m_puffer;
+                m_puffer.clear();
+                m_frames << Frame{rest, m_letzterEmpfangUs};
+            }
+        }
+        if (!rest.isEmpty()) {
+            m_cv.notify_all();
+            antworte(rest);
+        }
+    }
+}

@@ -1,0 +1,111 @@
+#pragma once
+// A device on the master side of a pseudo-terminal, running in its own
+// thread. It cuts what the program sends into frames, logs each frame with
+// its arrival time and answers from tables:
+//   - queries (STX "?" ...) by the exact query bytes: a reply made of pieces,
+//     each written after its own pause (noise before the STX, a reply in
+//     parts, a pause after a data byte 0x03 ...), or from a callback;
+//   - records (STX letter data ETX) with an acknowledgement policy per letter.
+// A latency before every answer and a pacing per byte (about 1040 us at
+// 9600 baud) make it as slow as a real line.
+#include "sim/Pty.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+class DeviceSim {
+public:
+    struct Stueck {
+        int pauseVorherMs = 0; // pause before this piece
+        QByteArray bytes;
+    };
+    struct Antwort {
+        QList<Stueck> stuecke;
+        Antwort() = default;
+        Antwort(const QByteArray& ganz) { stuecke << Stueck{0, ganz}; } // NOLINT: a whole reply
+        Antwort(std::initializer_list<Stueck> s) : stuecke(s) {}
+    };
+    enum class Quittung {
+        Ack,            // ACK
+        Stille,         // nothing at all
+        FalschesErstes, // another byte instead of ACK
+        AckNachRauschen // another byte, then ACK
+    };
+    struct Frame {
+        QByteArray bytes;
+        qint64 ankunftUs = 0; // steady clock, when the frame's last byte was read
+    };
+
+    // Microseconds on the steady clock (the clock the times here use).
+    static qint64 jetztUs();
+
+    DeviceSim();
+    ~DeviceSim();
+    DeviceSim(const DeviceSim&) = delete;
+    DeviceSim& operator=(const DeviceSim&) = delete;
+
+    QString slavePath() const { return m_pty.slavePath(); }
+
+    // Tables (may be changed while running).
+    void setAntwort(const QByteArray& anfrage, const Antwort& antwort);
+    void entferneAntwort(const QByteArray& anfrage);
+    // Answers frames the tables do not know; return nothing to stay silent.
+    void setRueckruf(std::function<std::optional<Antwort>(const QByteArray& frame)> f);
+    void setQuittung(char buchstabe, Quittung q);
+    // Length of a record frame by letter (default 12); of a query without
+    // "K" (default 5, 4 for windows without filler byte).
+    void setSatzlaenge(char buchstabe, int laenge);
+    void setAbfragelaenge(int laenge);
+    void setLatenzMs(int ms);
+    void setByteAbstandUs(int us);
+
+    // Writes bytes unasked (from the simulator thread, in order).
+    void sendeUngefragt(const Antwort& a);
+
+    QList<Frame> frames() const;
+    void leereLog();
+    // Waits until at least n frames have been logged.
+    bool warteAufFrames(int n, int timeoutMs = 2000) const;
+    // When the last byte of the latest answer was written (0: none yet).
+    qint64 letzteAntwortEndeUs() const { return m_antwortEnde.load(); }
+    // Bytes received that are not yet a whole frame.
+    QByteArray offen() const;
+
+    // The device goes away: the master side is closed.
+    void trennen();
+
+private:
+    void lauf();
+    void verarbeite(const QByteArray& neu);
+    int erwarteteLaenge(const QByteArray& begonnen) const;
+    void antworte(const QByteArray& frame);
+    void schreibe(const Antwort& a);
+
+    Pty m_pty;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_trennen{false};
+    std::atomic<qint64> m_antwortEnde{0};
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_cv;
+    std::map<QByteArray, Antwort> m_antworten;
+    std::function<std::optional<Antwort>(const QByteArray&)> m_rueckruf;
+    std::map<char, Quittung> m_quittungen;
+    std::map<char, int> m_satzlaengen;
+    int m_abfragelaenge = 5;
+    int m_latenzMs = 0;
+    int m_byteAbstandUs = 0;
+    QList<Frame> m_frames;
+    QList<Antwort> m_ungefragt;
+    QByteArray m_puffer; // thread only, copied under the mutex for offen()
+    qint64 m_letzterEmpfangUs = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The speed controller 4_7 on a pseudo-terminal: its identity, its firmware
+// date, the six parameter records and the 40 points of its motor curve, with
+// faults per step (silence, a short reply, a wrong letter, a lost curve
+// point) and acknowledgement of every written record.
+#include "sim/DeviceSim.h"
+
+#include <QByteArray>
+#include <array>
+#include <map>
+
+class Sim4_7 {
+public:
+    Sim4_7();
+
+    DeviceSim& sim() { return m_sim; }
+    QString slavePath() const { return m_sim.slavePath(); }
+
+    // The query the window sends for a letter (STX "?" letter 0xFF ETX).
+    static QByteArray abfrage(char letter);
+    static QByteArray kurvenabfrage(int n);
+
+    void setKennung(const QByteArray& text);
+    void setDatum(const QByteArray& text);
+    // The reply STX letter data ETX to the query of letter.
+    void setSatz(char letter, const QByteArray& daten);
+    // Any reply to the query of letter (pieces, noise, a short frame ...).
+    void setAntwort(char letter, const DeviceSim::Antwort& antwort);
+    // No reply at all to the query of letter.
+    void stumm(char letter);
+    // A reply with another letter at byte 2.
+    void falscherBuchstabe(char letter, char anderer);
+
+    void setKurvenpunkt(int n, int wert);
+    void kurvenpunktVerloren(int n);
+    int kurvenpunkt(int n) const { return m_kurve[size_t(n)]; }
+
+    // The records the simulator answers with (data bytes only).
+    QByteArray daten(char letter) const;
+
+    // Standard records of a configured device.
+    static QByteArray standardDaten(char letter);
+
+private:
+    DeviceSim m_sim;
+    std::array<int, 41> m_kurve{};
+    std::map<char, QByteArray> m_daten;
+};

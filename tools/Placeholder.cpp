@@ -1,1 +1,0 @@
-// The serial service windows are collected in this library.
