@@ -16,7 +16,7 @@ cmake --build "$FB" --parallel "$(nproc)" --target $TARGETS
 mkdir -p "$FB/crashes"
 status=0
 for target in "$FB"/tests/fuzz/fuzz_*; do
-  [ -x "$target" ] || continue
+  [ -f "$target" ] && [ -x "$target" ] || continue
   name="$(basename "$target")"
   seeds="$HERE/tests/fuzz/corpus/${name#fuzz_}"
   work="$FB/corpus/$name"

@@ -17,6 +17,29 @@ Annahme Laengenregel::operator()(const QByteArray& puffer) const
     return Annahme::Parsen;
 }
 
+void Antwortsammler::empfange(const QByteArray& neu, qint64 t)
+{
+    if (!neu.isEmpty()) {
+        m_puffer += neu;
+        m_letzteAenderung = t;
+    }
+    const int stx = m_puffer.indexOf(DeviceLink::STX);
+    if (stx > 0)
+        m_puffer.remove(0, stx);
+}
+
+bool Antwortsammler::reif(qint64 t, bool letzterPass)
+{
+    if (m_puffer.size() < 2 || !m_puffer.startsWith(DeviceLink::STX) || !m_puffer.endsWith(DeviceLink::ETX)
+        || m_puffer.size() == m_beurteilt)
+        return false;
+    const bool kurz = m_volleLaenge > 0 && m_puffer.size() < m_volleLaenge;
+    if (kurz && t - m_letzteAenderung < m_ruheMs && !letzterPass)
+        return false;
+    m_beurteilt = m_puffer.size();
+    return true;
+}
+
 DeviceLink::DeviceLink(plat::SerialControl* port, QObject* fenster, StatusWindow* status)
     : m_port(port), m_fenster(fenster), m_hatteFenster(fenster != nullptr), m_status(status)
 {
@@ -152,10 +175,9 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
         return e;
     }
     const qint64 t0 = jetzt();
-    QByteArray puffer;
+    Antwortsammler sammler(volleLaenge, t0, RuheMs);
+    const QByteArray& puffer = sammler.puffer();
     bool komplett = false;
-    qint64 letzteAenderung = t0;
-    int beurteilt = -1; // size of the buffer last handed to the acceptance
 
     auto pass = [&]() -> bool {
         const qint64 t = jetzt();
@@ -165,31 +187,19 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
             return true;
         }
         const bool letzterPass = e.dauerMs > AntwortfristMs;
-        if (!versionsabfrage || m_port->portOpen()) {
-            const QByteArray neu = m_port->input();
-            if (!neu.isEmpty()) {
-                puffer += neu;
-                letzteAenderung = t;
+        if (!versionsabfrage || m_port->portOpen())
+            sammler.empfange(m_port->input(), t);
+        if (sammler.reif(t, letzterPass)) {
+            if (!statusLabel.isNull() && m_status)
+                m_status->SetDataStatusfenster(statusLoeschen, statusLabel, puffer);
+            if (unterbrochen()) {
+                e.abgebrochen = true;
+                return true;
             }
-        }
-        const int stx = puffer.indexOf(STX);
-        if (stx > 0)
-            puffer.remove(0, stx);
-        if (puffer.size() >= 2 && puffer.startsWith(STX) && puffer.endsWith(ETX) && puffer.size() != beurteilt) {
-            const bool kurz = volleLaenge > 0 && puffer.size() < volleLaenge;
-            if (!kurz || t - letzteAenderung >= RuheMs || letzterPass) {
-                beurteilt = puffer.size();
-                if (!statusLabel.isNull() && m_status)
-                    m_status->SetDataStatusfenster(statusLoeschen, statusLabel, puffer);
-                if (unterbrochen()) {
-                    e.abgebrochen = true;
-                    return true;
-                }
-                const Annahme a = annahme ? annahme(puffer) : Annahme::Parsen;
-                komplett = a != Annahme::Ablehnen;
-                if (a == Annahme::Parsen && parser)
-                    parser(puffer);
-            }
+            const Annahme a = annahme ? annahme(puffer) : Annahme::Parsen;
+            komplett = a != Annahme::Ablehnen;
+            if (a == Annahme::Parsen && parser)
+                parser(puffer);
         }
         return komplett || letzterPass;
     };

@@ -47,6 +47,30 @@ struct Laengenregel {
     Annahme operator()(const QByteArray& puffer) const;
 };
 
+// The framing rule of a reply collection, apart from any port: bytes come in
+// with the time they were read; the buffer is kept from its first STX on. A
+// buffer that begins with STX and ends with ETX is ready to be judged by the
+// step's acceptance once per size: at once when it has the step's full length
+// (or the length is unknown), else only after the line has stayed quiet for
+// the quiet interval, or on the last pass.
+class Antwortsammler {
+public:
+    Antwortsammler(int volleLaenge, qint64 t0, qint64 ruheMs)
+        : m_volleLaenge(volleLaenge), m_letzteAenderung(t0), m_ruheMs(ruheMs) {}
+    void empfange(const QByteArray& neu, qint64 t);
+    // True when the buffer is to be handed to the acceptance now; it then
+    // counts as judged at its present size.
+    bool reif(qint64 t, bool letzterPass);
+    const QByteArray& puffer() const { return m_puffer; }
+
+private:
+    int m_volleLaenge;
+    qint64 m_letzteAenderung;
+    qint64 m_ruheMs;
+    QByteArray m_puffer;
+    int m_beurteilt = -1; // size of the buffer last judged
+};
+
 // How one exchange ended.
 struct Austausch {
     bool komplett = false;        // reply taken / record acknowledged

@@ -532,6 +532,9 @@ void Fahrtregler4_7::verbindeHandler()
     verbindeUpload();
     verbindePort();
     verbindeDownload();
+    verbindeStatus();
+    verbindeRemote();
+    verbindeHilfe();
 }
 
 bool Fahrtregler4_7::eventFilter(QObject* watched, QEvent* event)
@@ -612,6 +615,7 @@ void Fahrtregler4_7::Form_Load()
     plat::setOption(Option6(0), true);
 
     SetzeAnzeige();
+    AnzeigeRemoteSetzen();
 
     // The window opens centred on the screen.
     if (QScreen* s = QGuiApplication::primaryScreen())

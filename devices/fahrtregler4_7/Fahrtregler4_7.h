@@ -118,6 +118,47 @@ public:
     // 16 bits, in a box without a correction); nothing may be sent then.
     std::optional<rec::FieldError> Lesefehler;
 
+    // ---- Live status (Fahrtregler4_7_Status.cpp) -------------------------------
+    // "Aktualisieren": asks the device once for its receiver inputs, motor
+    // outputs, battery and (firmware level 2) channel-3 values and shows them
+    // in Frame7. Command10 is greyed while the query waits.
+    void Command10_Click();
+
+    // ---- Remote drive (Fahrtregler4_7_Remote.cpp) -----------------------------
+    // A channel value lies in 61..129; 94 to 96 is neutral.
+    static constexpr short Neutralwert = 95;
+    bool RemoteBetrieb = false; // true: the page drives the device
+    // Direction zone per channel: 0 neutral, 1 above 96, 2 below 94.
+    short RemoteRichtung1 = 0, RemoteRichtung2 = 0, RemoteRichtung3 = 0, RemoteRichtung4 = 0;
+    short RemoteWert1 = Neutralwert, RemoteWert2 = Neutralwert, RemoteWert3 = Neutralwert,
+          RemoteWert4 = Neutralwert;
+    // Greys the channel controls in local operation.
+    void AnzeigeRemoteSetzen();
+    void Option6_Click(int Index);
+    void HScroll1_Change(int Index);
+    void Option7_Click(int Index);  // channel 1 directions
+    void Option8_Click(int Index);  // channel 2
+    void Option9_Click(int Index);  // channel 3
+    void Option12_Click(int Index); // channel 4
+    // The percent boxes take their value when they are left.
+    void Text2_LostFocus();
+    void Text5_LostFocus();
+    void Text11_LostFocus();
+    void Text19_LostFocus();
+    // The validity time as the device's code (15, 45, 75).
+    int Gueltigkeitscode() const;
+    // The record "Werte senden" sends: the fixed receiver-mode record in local
+    // operation, else validity code and the four channel values.
+    rec::Built RemoteTelegramm() const;
+    // "Werte senden / Motoren triggern".
+    void Command9_Click();
+
+    // ---- Help (Fahrtregler4_7_Hilfe.cpp) --------------------------------------
+    // The "?" beside a weapon mode: the support picture with the label's index.
+    void Label49_Click(int Index);
+    // The "?" in the frame " DOC ": the window's manual.
+    void Label51_Click();
+
     // ---- Fixed area -----------------------------------------------------------
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -302,6 +343,9 @@ private:
     void Kennlinienliste();  // Combo2 from the curve folder
     void Standardwerte();    // the variables' defaults at loading
     void verbindePort();   // Combo1, Command1, Command2, Command6, Command8
+    void verbindeStatus(); // Command10
+    void verbindeRemote(); // the remote page
+    void verbindeHilfe();  // Label49, Label51
 
     std::shared_ptr<DeviceLink> m_link;
     std::shared_ptr<StatusWindow> m_status;

@@ -1,7 +1,11 @@
 #include "sim/DeviceSim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <poll.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +81,27 @@ void DeviceSim::setByteAbstandUs(int us)
     m_byteAbstandUs = us;
 }
 
+void DeviceSim::setEmpfangsAbstandUs(int us)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_empfangsAbstandUs = us;
+}
+
+DeviceSim::Verkehr DeviceSim::verkehr() const
+{
+    return Verkehr{m_empfangen.load(), m_gesendet.load(), m_antwortenGeschrieben.load()};
+}
+
+double DeviceSim::cpuMs() const
+{
+    clockid_t id;
+    timespec ts{};
+    if (pthread_getcpuclockid(const_cast<std::thread&>(m_thread).native_handle(), &id) != 0
+        || clock_gettime(id, &ts) != 0)
+        return 0.0;
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1.0e6;
+}
+
 void DeviceSim::sendeUngefragt(const Antwort& a)
 {
     std::lock_guard<std::mutex> l(m_mutex);
@@ -128,11 +153,13 @@ int DeviceSim::erwarteteLaenge(const QByteArray& b) const
     return it == m_satzlaengen.end() ? 12 : it->second;
 }
 
-void DeviceSim::verarbeite(const QByteArray& neu)
+void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs)
 {
     QByteArray puffer;
     {
         std::lock_guard<std::mutex> l(m_mutex);
+        if (m_puffer.isEmpty())
+            m_beginnUs = gelesenUs;
         m_puffer += neu;
         puffer = m_puffer;
     }
@@ -152,13 +179,22 @@ void DeviceSim::verarbeite(const QByteArray& neu)
             break;
         const QByteArray frame = puffer.left(laenge);
         puffer.remove(0, laenge);
+        int index = 0;
         {
             std::lock_guard<std::mutex> l(m_mutex);
-            m_frames << Frame{frame, jetztUs()};
+            m_frames << Frame{frame, jetztUs(), m_beginnUs, 0};
+            index = m_frames.size() - 1;
             m_puffer = puffer;
+            m_beginnUs = gelesenUs;
         }
         m_cv.notify_all();
+        const qint64 vorher = m_antwortEnde.load();
         antworte(frame);
+        if (m_antwortEnde.load() != vorher) {
+            std::lock_guard<std::mutex> l(m_mutex);
+            if (index < m_frames.size() && m_frames[index].bytes == frame)
+                m_frames[index].antwortEndeUs = m_antwortEnde.load();
+        }
     }
     std::lock_guard<std::mutex> l(m_mutex);
     m_puffer = puffer;
@@ -207,6 +243,7 @@ void DeviceSim::schreibe(const Antwort& a)
     using namespace std::chrono;
     if (latenz > 0)
         std::this_thread::sleep_for(milliseconds(latenz));
+    ++m_antwortenGeschrieben;
     for (const Stueck& s : a.stuecke) {
         if (m_stop || m_trennen)
             return;
@@ -222,12 +259,16 @@ void DeviceSim::schreibe(const Antwort& a)
                 m_pty.write(QByteArray(1, c));
             }
         }
+        m_gesendet += s.bytes.size();
         m_antwortEnde = jetztUs();
     }
 }
 
 void DeviceSim::lauf()
 {
+    // Sleep as exactly as the system can, so the pacing of the bytes and the
+    // latency are what was set (the default slack adds 50 us to each sleep).
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     while (!m_stop) {
         if (m_trennen) {
             m_pty.closeMaster();
@@ -248,8 +289,22 @@ void DeviceSim::lauf()
             char buf[4096];
             const ssize_t n = ::read(m_pty.masterFd(), buf, sizeof buf);
             if (n > 0) {
+                const qint64 gelesen = jetztUs();
+                m_empfangen += n;
+                int abstand = 0;
+                {
+                    std::lock_guard<std::mutex> l(m_mutex);
+                    abstand = m_empfangsAbstandUs;
+                }
+                if (abstand > 0) {
+                    // The bytes are on the wire from now (or from when the
+                    // bytes before them were through) for their byte times.
+                    m_eingangFreiUs = std::max(gelesen, m_eingangFreiUs) + qint64(n) * abstand;
+                    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+                        std::chrono::microseconds(m_eingangFreiUs)));
+                }
                 m_letzterEmpfangUs = jetztUs();
-                verarbeite(QByteArray(buf, int(n)));
+                verarbeite(QByteArray(buf, int(n)), gelesen);
             }
             continue;
         }
@@ -261,7 +316,7 @@ void DeviceSim::lauf()
             if (!m_puffer.isEmpty() && jetztUs() - m_letzterEmpfangUs > RuheFuerRestUs) {
                 rest = m_puffer;
                 m_puffer.clear();
-                m_frames << Frame{rest, m_letzterEmpfangUs};
+                m_frames << Frame{rest, m_letzterEmpfangUs, m_beginnUs, 0};
             }
         }
         if (!rest.isEmpty()) {

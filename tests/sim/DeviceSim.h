@@ -42,6 +42,8 @@ public:
     struct Frame {
         QByteArray bytes;
         qint64 ankunftUs = 0; // steady clock, when the frame's last byte was read
+        qint64 gelesenUs = 0;    // when its first bytes were read from the line
+        qint64 antwortEndeUs = 0; // when the answer to it was written out (0: none)
     };
 
     // Microseconds on the steady clock (the clock the times here use).
@@ -66,6 +68,21 @@ public:
     void setAbfragelaenge(int laenge);
     void setLatenzMs(int ms);
     void setByteAbstandUs(int us);
+    // The program's bytes take their time on the wire too: a frame counts as
+    // received only when its last byte would have arrived at this pacing
+    // (0: at once, as the pseudo-terminal delivers it).
+    void setEmpfangsAbstandUs(int us);
+
+    // What went over the line so far: bytes the program sent, bytes of
+    // answers written, answers written (each after the latency).
+    struct Verkehr {
+        qint64 empfangen = 0;
+        qint64 gesendet = 0;
+        qint64 antworten = 0;
+    };
+    Verkehr verkehr() const;
+    // CPU time the simulator's thread has used, in milliseconds.
+    double cpuMs() const;
 
     // Writes bytes unasked (from the simulator thread, in order).
     void sendeUngefragt(const Antwort& a);
@@ -84,7 +101,7 @@ public:
 
 private:
     void lauf();
-    void verarbeite(const QByteArray& neu);
+    void verarbeite(const QByteArray& neu, qint64 gelesenUs);
     int erwarteteLaenge(const QByteArray& begonnen) const;
     void antworte(const QByteArray& frame);
     void schreibe(const Antwort& a);
@@ -104,6 +121,12 @@ private:
     int m_abfragelaenge = 5;
     int m_latenzMs = 0;
     int m_byteAbstandUs = 0;
+    int m_empfangsAbstandUs = 0;
+    qint64 m_beginnUs = 0;      // thread only: when the pending frame's first bytes were read
+    qint64 m_eingangFreiUs = 0; // thread only: when the inbound line is free again
+    std::atomic<qint64> m_empfangen{0};
+    std::atomic<qint64> m_gesendet{0};
+    std::atomic<qint64> m_antwortenGeschrieben{0};
     QList<Frame> m_frames;
     QList<Antwort> m_ungefragt;
     QByteArray m_puffer; // thread only, copied under the mutex for offen()

@@ -55,6 +55,8 @@ Sim4_7::Sim4_7()
         setKurvenpunkt(n, (n * 6) & 0xFF);
     for (char c : {'P', 'W', 'T', 'Z', 'S', 'G', 'F', 'K', 'I', 'A'})
         m_sim.setQuittung(c, DeviceSim::Quittung::Ack);
+    setStatus(standardStatus());
+    m_sim.setQuittung('R', DeviceSim::Quittung::Ack);
     m_sim.setSatzlaenge('K', 5);
     m_sim.setSatzlaenge('I', 5);
     m_sim.setSatzlaenge('A', 5);
@@ -108,4 +110,16 @@ QByteArray Sim4_7::daten(char letter) const
 {
     const auto it = m_daten.find(letter);
     return it == m_daten.end() ? QByteArray() : it->second;
+}
+
+QByteArray Sim4_7::standardStatus()
+{
+    // Steering centred, full speed forwards, weapon half backwards, channel 4
+    // at its lowest; 12.9 V; channel 3 values 17 and 200.
+    return QByteArray::fromHex("5e0000" "80017f" "6f0280" "3c0000" "64" "11c8");
+}
+
+void Sim4_7::setStatus(const QByteArray& daten)
+{
+    m_sim.setAntwort(abfrage('R'), rahmen('R', daten));
 }

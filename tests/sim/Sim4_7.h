@@ -35,6 +35,13 @@ public:
     void kurvenpunktVerloren(int n);
     int kurvenpunkt(int n) const { return m_kurve[size_t(n)]; }
 
+    // The live state the device reports to "?R": the bytes between the
+    // letter "R" and the ETX (15 at firmware level 2, 13 before).
+    void setStatus(const QByteArray& daten);
+    static QByteArray standardStatus();
+    // How the device answers the remote record "R" (ACK by default).
+    void setRemoteQuittung(DeviceSim::Quittung q) { m_sim.setQuittung('R', q); }
+
     // The records the simulator answers with (data bytes only).
     QByteArray daten(char letter) const;
 

@@ -43,7 +43,7 @@ TEST(Kreuzmischer, BoxRules)
     }
 }
 
-TEST(Kreuzmischer, WorkedExampleOfTheDeviceManual)
+TEST(Kreuzmischer, FortyPointCurveOfSixPerStep)
 {
     // Text10 "-50", Text8 "0", Text9 "75", 40 points i = 6 * i.
     const auto k = gerade(40, 6);

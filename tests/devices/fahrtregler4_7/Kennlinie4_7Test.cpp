@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -259,6 +260,22 @@ TEST_F(Fenster4_7Kennlinie, InnerWheelBoxIsNormalisedOnLeaving)
     }
 }
 
+TEST_F(Fenster4_7Kennlinie, LeavingTheInnerWheelBoxNormalisesIt)
+{
+    laden();
+    w->Check2->setChecked(false);
+    w->Option1(1)->setChecked(true);
+    w->Check8->setChecked(false);
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Text10->setFocus(Qt::OtherFocusReason);
+    w->Text10->setText(QStringLiteral("-120"));
+    w->Text8->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->Text10->text(), QStringLiteral("-100"));
+    EXPECT_EQ(w->Text6->text(), QStringLiteral("100"));
+}
+
 TEST_F(Fenster4_7Kennlinie, DefaultTickSwitchesTheOwnMixerAndTheBoxes)
 {
     laden();
@@ -350,7 +367,9 @@ TEST_P(Rueckleseregel, StoresAndWritesBack)
     QLocale::setDefault(QLocale(std::get<1>(GetParam())));
     laden();
     w->Check2->setChecked(false);
-    w->LeseAnzeige(); // settles the battery page (type LiPo, 3 cells)
+    plat::setComboText(w->Combo3, QStringLiteral("LiPo"));
+    plat::setComboText(w->Combo4, QStringLiteral("3S"));
+    w->LeseAnzeige(); // settles the battery page
     w->BremsVerzoegerung = 7;
     w->SoftstartZeit = 9;
 
@@ -473,7 +492,8 @@ TEST_F(Fenster4_7Kennlinie, BoxesWithoutACorrectionRefuseWhatCannotBeStored)
 {
     laden();
     w->Check2->setChecked(false);
-    w->StotterPulse = 4;
+    w->Text3->setText(QStringLiteral("4"));
+    w->LeseAnzeige();
     const struct {
         std::function<QLineEdit*(W&)> box;
         const char* getippt;

@@ -1,0 +1,207 @@
+// How long the 4_7 window's upload and download take against a simulated
+// controller on a pseudo-terminal that paces its bytes like a 9600-baud line
+// in both directions and answers after a set latency.
+//
+//   bench_austausch4_7 [--latenz MS] [--laeufe N] [--abstand US]
+//
+// Prints, per chain and run: wall time, the time the bytes need on the wire,
+// the simulator's latencies, wall / (wire + latencies), and the CPU time the
+// tool used during the chain (the simulator's own thread is not counted), as
+// a share of the wall time. At the end: the peak resident memory (VmHWM).
+// Exits with 1 when a chain fails or a target is missed:
+//   wall <= 1.05 x (wire + latencies), CPU <= 5 % of wall, VmHWM < 80 MB.
+#include "devices/fahrtregler4_7/Fahrtregler4_7.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialControl.h"
+#include "sim/Sim4_7.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Messung {
+    double wandMs = 0;
+    double leitungMs = 0;
+    double latenzMs = 0;
+    double cpuMs = 0;
+    // From the last byte of an answer to the first byte of the next frame:
+    // what the tool spends between two exchanges.
+    double reaktionMedianMs = 0;
+    double reaktionSummeMs = 0;
+    double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
+    double cpuAnteil() const { return cpuMs / wandMs; }
+};
+
+Messung miss(Sim4_7& geraet, int abstandUs, int latenzMs, const std::function<void()>& kette)
+{
+    DeviceSim& sim = geraet.sim();
+    sim.leereLog();
+    const DeviceSim::Verkehr v0 = sim.verkehr();
+    const double cpu0 = plat::processCpuMs() - sim.cpuMs();
+    QElapsedTimer uhr;
+    uhr.start();
+    kette();
+    Messung m;
+    m.wandMs = uhr.nsecsElapsed() / 1.0e6;
+    m.cpuMs = plat::processCpuMs() - sim.cpuMs() - cpu0;
+    const DeviceSim::Verkehr v1 = sim.verkehr();
+    m.leitungMs = double(v1.empfangen - v0.empfangen + v1.gesendet - v0.gesendet) * abstandUs / 1000.0;
+    m.latenzMs = double(v1.antworten - v0.antworten) * latenzMs;
+    const QList<DeviceSim::Frame> frames = sim.frames();
+    std::vector<double> reaktion;
+    for (int i = 1; i < frames.size(); ++i)
+        if (frames[i - 1].antwortEndeUs > 0)
+            reaktion.push_back((frames[i].gelesenUs - frames[i - 1].antwortEndeUs) / 1000.0);
+    for (double r : reaktion)
+        m.reaktionSummeMs += r;
+    std::sort(reaktion.begin(), reaktion.end());
+    if (!reaktion.empty())
+        m.reaktionMedianMs = reaktion[reaktion.size() / 2];
+    return m;
+}
+
+long vmHwmKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void zeile(const char* kette, int lauf, const Messung& m)
+{
+    std::printf("%-9s %4d %10.1f %10.1f %10.1f %8.3f %9.1f %7.2f %% %9.3f %9.1f\n", kette, lauf, m.wandMs,
+                m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs, 100.0 * m.cpuAnteil(), m.reaktionMedianMs,
+                m.reaktionSummeMs);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int latenzMs = 2, laeufe = 5, abstandUs = 1040;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--latenz"))
+            latenzMs = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--laeufe"))
+            laeufe = std::max(1, std::atoi(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--abstand"))
+            abstandUs = std::atoi(argv[i + 1]);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    plat::setDialogService(&scripted());
+
+    TempFolder ordner;
+    ordner.useAsProgramFolder();
+    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
+    QByteArray kurve;
+    for (int n = 1; n <= 41; ++n)
+        kurve += QByteArray::number(n * 6) + "\r\n";
+    ordner.write(QStringLiteral("Motorkennlinien/Bench41.txt"), kurve);
+
+    Sim4_7 geraet;
+    geraet.sim().setByteAbstandUs(abstandUs);
+    geraet.sim().setEmpfangsAbstandUs(abstandUs);
+    geraet.sim().setLatenzMs(latenzMs);
+    const QString pfad = geraet.slavePath();
+    plat::SerialControl::setResolver([pfad](int) { return pfad; });
+
+    Fahrtregler4_7* w = plat::Forms::instance<Fahrtregler4_7>();
+    if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
+        w->show();
+    w->MSComm1->setCommPort(7);
+    if (!w->MSComm1->setPortOpen(true)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(pfad));
+        return 2;
+    }
+    w->Command3->setEnabled(true);
+
+    std::printf("9600 baud pacing %d us per byte both ways, device latency %d ms, %d runs\n", abstandUs,
+                latenzMs, laeufe);
+    std::printf("%-9s %4s %10s %10s %10s %8s %9s %9s %9s %9s\n", "chain", "run", "wall ms", "wire ms",
+                "latency ms", "ratio", "cpu ms", "cpu/wall", "gap ms", "gaps ms");
+
+    bool fehler = false;
+    std::vector<double> vHoch, cHoch, vRunter, cRunter;
+    for (int lauf = 1; lauf <= laeufe; ++lauf) {
+        scripted().clear();
+        const Messung hoch = miss(geraet, abstandUs, latenzMs, [&] { w->Command3->click(); });
+        if (!scripted().texts().isEmpty() || !w->Command4->isEnabled()) {
+            std::fprintf(stderr, "upload failed: %s\n", qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+            fehler = true;
+            break;
+        }
+        zeile("upload", lauf, hoch);
+        vHoch.push_back(hoch.verhaeltnis());
+        cHoch.push_back(hoch.cpuAnteil());
+
+        // A full download: the file curve of 41 points and both wheel
+        // tables of the window's own mixer.
+        plat::setComboText(w->Combo2, QStringLiteral("Bench41.txt"));
+        w->Command5->click();
+        w->Check5->setChecked(true);
+        w->Option1(1)->setChecked(true);
+        w->Check8->setChecked(true);
+        w->Check8->setChecked(false);
+        const Messung runter = miss(geraet, abstandUs, latenzMs, [&] { w->Command4->click(); });
+        int punkte = 0, innen = 0, aussen = 0;
+        for (const DeviceSim::Frame& f : geraet.sim().frames()) {
+            if (f.bytes.size() < 2)
+                continue;
+            punkte += f.bytes.at(1) == 'K';
+            innen += f.bytes.at(1) == 'I';
+            aussen += f.bytes.at(1) == 'A';
+        }
+        if (!scripted().texts().isEmpty() || punkte != 41 || innen == 0 || aussen == 0) {
+            std::fprintf(stderr, "download failed (%d points, %d + %d table entries): %s\n", punkte, innen,
+                         aussen, qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+            fehler = true;
+            break;
+        }
+        zeile("download", lauf, runter);
+        vRunter.push_back(runter.verhaeltnis());
+        cRunter.push_back(runter.cpuAnteil());
+        w->Check5->setChecked(false);
+    }
+    const long hwm = vmHwmKb();
+    w->MSComm1->setPortOpen(false);
+    plat::Forms::unload<Fahrtregler4_7>();
+
+    if (fehler)
+        return 1;
+    std::printf("median upload:   ratio %.3f, cpu %.2f %% of wall\n", median(vHoch), 100.0 * median(cHoch));
+    std::printf("median download: ratio %.3f, cpu %.2f %% of wall\n", median(vRunter), 100.0 * median(cRunter));
+    std::printf("peak memory VmHWM: %.1f MB\n", hwm / 1024.0);
+    const bool ziele = median(vHoch) <= 1.05 && median(vRunter) <= 1.05 && median(cHoch) <= 0.05
+                       && median(cRunter) <= 0.05 && hwm >= 0 && hwm < 80 * 1024;
+    std::printf("targets (ratio <= 1.05, cpu <= 5 %%, VmHWM < 80 MB): %s\n", ziele ? "met" : "MISSED");
+    return ziele ? 0 : 1;
+}
