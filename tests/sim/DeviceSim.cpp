@@ -153,7 +153,7 @@ int DeviceSim::erwarteteLaenge(const QByteArray& b) const
     return it == m_satzlaengen.end() ? 12 : it->second;
 }
 
-void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs)
+void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs, qint64 ankunftUs)
 {
     QByteArray puffer;
     {
@@ -182,14 +182,14 @@ void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs)
         int index = 0;
         {
             std::lock_guard<std::mutex> l(m_mutex);
-            m_frames << Frame{frame, jetztUs(), m_beginnUs, 0};
+            m_frames << Frame{frame, ankunftUs, m_beginnUs, 0};
             index = m_frames.size() - 1;
             m_puffer = puffer;
             m_beginnUs = gelesenUs;
         }
         m_cv.notify_all();
         const qint64 vorher = m_antwortEnde.load();
-        antworte(frame);
+        antworte(frame, ankunftUs);
         if (m_antwortEnde.load() != vorher) {
             std::lock_guard<std::mutex> l(m_mutex);
             if (index < m_frames.size() && m_frames[index].bytes == frame)
@@ -200,7 +200,7 @@ void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs)
     m_puffer = puffer;
 }
 
-void DeviceSim::antworte(const QByteArray& frame)
+void DeviceSim::antworte(const QByteArray& frame, qint64 ankunftUs)
 {
     std::optional<Antwort> a;
     std::function<std::optional<Antwort>(const QByteArray&)> rueckruf;
@@ -229,10 +229,10 @@ void DeviceSim::antworte(const QByteArray& frame)
         }
     }
     if (a)
-        schreibe(*a);
+        schreibe(*a, ankunftUs);
 }
 
-void DeviceSim::schreibe(const Antwort& a)
+void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
 {
     int latenz = 0, abstand = 0;
     {
@@ -241,21 +241,24 @@ void DeviceSim::schreibe(const Antwort& a)
         abstand = m_byteAbstandUs;
     }
     using namespace std::chrono;
-    if (latenz > 0)
-        std::this_thread::sleep_for(milliseconds(latenz));
+    // Every time is reckoned from the frame's arrival, so the thread's own
+    // wake-up delays do not add up over the latency and the bytes.
+    auto t = std::max(steady_clock::time_point(microseconds(ankunftUs)) + milliseconds(latenz), steady_clock::now());
+    std::this_thread::sleep_until(t);
     ++m_antwortenGeschrieben;
     for (const Stueck& s : a.stuecke) {
         if (m_stop || m_trennen)
             return;
-        if (s.pauseVorherMs > 0)
-            std::this_thread::sleep_for(milliseconds(s.pauseVorherMs));
+        if (s.pauseVorherMs > 0) {
+            t = std::max(t, steady_clock::now()) + milliseconds(s.pauseVorherMs);
+            std::this_thread::sleep_until(t);
+        }
         if (abstand <= 0) {
             m_pty.write(s.bytes);
         } else {
-            auto naechstes = steady_clock::now();
             for (const char c : s.bytes) {
-                naechstes += microseconds(abstand);
-                std::this_thread::sleep_until(naechstes);
+                t += microseconds(abstand);
+                std::this_thread::sleep_until(t);
                 m_pty.write(QByteArray(1, c));
             }
         }
@@ -280,7 +283,7 @@ void DeviceSim::lauf()
             ungefragt.swap(m_ungefragt);
         }
         for (const Antwort& a : ungefragt)
-            schreibe(a);
+            schreibe(a, jetztUs());
         if (!m_pty.ok())
             return;
         pollfd p{m_pty.masterFd(), POLLIN, 0};
@@ -304,7 +307,7 @@ void DeviceSim::lauf()
                         std::chrono::microseconds(m_eingangFreiUs)));
                 }
                 m_letzterEmpfangUs = jetztUs();
-                verarbeite(QByteArray(buf, int(n)), gelesen);
+                verarbeite(QByteArray(buf, int(n)), gelesen, abstand > 0 ? m_eingangFreiUs : gelesen);
             }
             continue;
         }
@@ -321,7 +324,7 @@ void DeviceSim::lauf()
         }
         if (!rest.isEmpty()) {
             m_cv.notify_all();
-            antworte(rest);
+            antworte(rest, jetztUs());
         }
     }
 }

@@ -101,10 +101,13 @@ public:
 
 private:
     void lauf();
-    void verarbeite(const QByteArray& neu, qint64 gelesenUs);
+    // ankunftUs: when the last of these bytes is through the line.
+    void verarbeite(const QByteArray& neu, qint64 gelesenUs, qint64 ankunftUs);
     int erwarteteLaenge(const QByteArray& begonnen) const;
-    void antworte(const QByteArray& frame);
-    void schreibe(const Antwort& a);
+    // The answer begins the latency after the frame has arrived (ankunftUs,
+    // or now when that has passed), its bytes follow at their own pacing.
+    void antworte(const QByteArray& frame, qint64 ankunftUs);
+    void schreibe(const Antwort& a, qint64 ankunftUs);
 
     Pty m_pty;
     std::thread m_thread;
