@@ -43,9 +43,15 @@ QFont fixedFont(qreal pointSize, bool bold)
 
 QFont uiFont(qreal pointSize, bool bold)
 {
+    // The windows' captions were measured for a narrow 8 pt dialog font;
+    // where that font is missing a condensed sans keeps them inside their
+    // controls.
+    const QStringList families = QFontDatabase::families();
     QFont f;
-    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
+    if (families.contains(QStringLiteral("MS Sans Serif")))
         f = QFont(QStringLiteral("MS Sans Serif"));
+    else if (families.contains(QStringLiteral("DejaVu Sans Condensed")))
+        f = QFont(QStringLiteral("DejaVu Sans Condensed"));
     else
         f = QApplication::font();
     f.setPointSizeF(pointSize);

@@ -100,18 +100,9 @@ QComboBox* combo(QWidget* parent, const char* name, int index, int left, int top
     return c;
 }
 
-// The window's captions were measured for a narrow 8 pt dialog font; where
-// that font is missing a condensed sans keeps them inside their controls.
 QFont fensterSchrift(qreal size = 8.25, bool bold = false)
 {
-    const QStringList familien = QFontDatabase::families();
-    const QString schmal = QStringLiteral("DejaVu Sans Condensed");
-    if (familien.contains(QStringLiteral("MS Sans Serif")) || !familien.contains(schmal))
-        return plat::uiFont(size, bold);
-    QFont f(schmal);
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    return f;
+    return plat::uiFont(size, bold);
 }
 
 void schrift(QWidget* w, qreal size, bool bold)

@@ -7,6 +7,7 @@
 #include "app/Fenster.h"
 #include "app/Grund.h"
 #include "platform/Form.h"
+#include "support/TempFolder.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -29,6 +30,7 @@ class Fenster4_7 : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ordner.useAsProgramFolder();
         Grund::Sprache = 0;
         w = plat::Forms::instance<Fahrtregler4_7>();
         // With the factory state requested the parameters are greyed; the
@@ -61,6 +63,7 @@ protected:
         return s;
     }
 
+    TempFolder ordner;
     Fahrtregler4_7* w = nullptr;
 };
 
@@ -457,6 +460,8 @@ TEST_F(Fenster4_7, DesignTextNenntBeimModus8NochEingang3)
 
 TEST(Fahrtregler4_7Menue, OeffnetEinFensterUndZeigtEsWieder)
 {
+    TempFolder ordner;
+    ordner.useAsProgramFolder();
     Grund::Sprache = 0;
     ASSERT_TRUE(HatFenster("Menue102q"));
     ASSERT_TRUE(OeffneFenster("Menue102q"));

@@ -5,13 +5,35 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "app/Grund.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <cstdio>
+
+namespace {
+
+// Messages go to the console: nothing may wait for a click here.
+class Konsolendialoge : public plat::DialogService {
+public:
+    void information(const QString& text, const QString&) override { melde(text); }
+    bool question(const QString& text, const QString&) override
+    {
+        melde(text);
+        return false;
+    }
+    void plain(const QString& text, const QString&) override { melde(text); }
+    void runModal(QWidget* window) override { window->hide(); }
+
+private:
+    static void melde(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -24,6 +46,11 @@ int main(int argc, char** argv)
     }
     const QString ordner = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(ordner);
+    static Konsolendialoge konsole;
+    plat::setDialogService(&konsole);
+    // An empty working folder: no INI file, no curve files.
+    QTemporaryDir arbeitsordner;
+    Grund::Programmpfad = arbeitsordner.path() + QLatin1Char('/');
 
     Fahrtregler4_7* w = plat::Forms::show<Fahrtregler4_7>();
     w->Check2->setChecked(false);
