@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -22,6 +23,36 @@ ClickImage::ClickImage(QWidget* parent) : ClickLabel(QString(), parent)
 }
 
 void ClickImage::setPicture(const QPixmap& p) { setPixmap(p); }
+
+namespace {
+
+class LostFocusFilter : public QObject {
+public:
+    LostFocusFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_f();
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+void onLostFocus(QWidget* control, std::function<void()> handler)
+{
+    auto* filter = new LostFocusFilter(control, std::move(handler));
+    control->installEventFilter(filter);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        if (combo->lineEdit())
+            combo->lineEdit()->installEventFilter(filter);
+}
 
 void setOption(QRadioButton* b, bool on)
 {

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <map>
 
 namespace plat {
@@ -65,6 +66,12 @@ public:
 private:
     std::map<int, T*> m_items;
 };
+
+// Runs handler when the control (or, for an editable combo box, its edit
+// field) loses the focus to another control of the program: a LostFocus
+// event. Losing the focus because the whole window was deactivated or a
+// popup opened does not count.
+void onLostFocus(QWidget* control, std::function<void()> handler);
 
 // Sets an option button. Setting runs the toggled(true) handlers as a click
 // would; clearing switches exclusivity off around the change so that a group

@@ -39,6 +39,18 @@ public:
     void haltenBeginnen() { ++m_halten; }
     void haltenBeenden();
 
+    // Holds the window for the life of the guard (a handler that waits).
+    class Halt {
+    public:
+        explicit Halt(Form* f) : m_f(f) { m_f->haltenBeginnen(); }
+        ~Halt() { m_f->haltenBeenden(); }
+        Halt(const Halt&) = delete;
+        Halt& operator=(const Halt&) = delete;
+
+    private:
+        Form* m_f;
+    };
+
 signals:
     void unloaded();
 

@@ -518,8 +518,10 @@ void Fahrtregler4_7::verbindeHandler()
     Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
     Check6.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check6_Click(i); });
     Image3.connect(&plat::ClickLabel::clicked, this, [this](int i) { Image3_Click(i); });
-    for (const auto& [i, box] : Text16.items())
-        box->installEventFilter(this);
+    for (const auto& [i, box] : Text16.items()) {
+        const int index = i;
+        plat::onLostFocus(box, [this, index] { Text16_LostFocus(index); });
+    }
     verbindeUpload();
     verbindePort();
     verbindeDownload();
@@ -528,22 +530,6 @@ void Fahrtregler4_7::verbindeHandler()
     verbindeHilfe();
 }
 
-bool Fahrtregler4_7::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        // Only a focus move inside the application counts as leaving the box.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            for (const auto& [i, box] : Text16.items()) {
-                if (box == watched) {
-                    Text16_LostFocus(i);
-                    break;
-                }
-            }
-        }
-    }
-    return plat::Form::eventFilter(watched, event);
-}
 
 // ---------------------------------------------------------------------------
 // Loading

@@ -327,7 +327,6 @@ public:
     plat::ControlArray<QCheckBox> Check6; // 1
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void erzeugeFesterBereich();

@@ -13,30 +13,13 @@
 #include "devices/common/DeviceLink.h"
 #include "devices/common/StatusWindow.h"
 
-namespace {
-
-// Keeps the window alive while the chain waits, even when it is unloaded
-// meanwhile.
-class Festhalten {
-public:
-    explicit Festhalten(plat::Form* f) : m_f(f) { m_f->haltenBeginnen(); }
-    ~Festhalten() { m_f->haltenBeenden(); }
-    Festhalten(const Festhalten&) = delete;
-    Festhalten& operator=(const Festhalten&) = delete;
-
-private:
-    plat::Form* m_f;
-};
-
-} // namespace
-
 void Fahrtregler4_7::Command4_Click()
 {
     DeviceLink& link = Link();
     DeviceLink::Kette kette(link);
     if (!kette)
         return; // another exchange of this window is waiting
-    Festhalten halten(this);
+    Halt halten(this);
     StatusWindow& status = Statusfenster();
 
     auto nichtsGesendet = [this](const QString& meldung) {

@@ -10,35 +10,12 @@
 #include <QEvent>
 #include <QFocusEvent>
 
-namespace {
-
-// Runs a window procedure when a box loses the focus to another control of
-// the program.
-class BeiFokusVerlust : public QObject {
-public:
-    BeiFokusVerlust(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut) {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
-                m_f();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
-} // namespace
-
 void Fahrtregler4_7::verbindeDownload()
 {
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
     connect(Check8, &QCheckBox::toggled, this, [this] { Check8_Click(); });
-    Text10->installEventFilter(new BeiFokusVerlust(this, [this] { Text10_LostFocus(); }));
+    plat::onLostFocus(Text10, [this] { Text10_LostFocus(); });
 }
 
 // The curve files offered in Combo2; the first one is chosen. No folder or

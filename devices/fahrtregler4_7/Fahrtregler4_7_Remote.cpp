@@ -57,35 +57,6 @@ const rec::Layout<Fahrtregler4_7>& RemoteLayout()
     return l;
 }
 
-// Runs a handler when a box loses the focus to another control of the program.
-class Verlassen : public QObject {
-public:
-    Verlassen(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut) {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
-                m_f();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
-class Halten {
-public:
-    explicit Halten(plat::Form* f) : m_f(f) { m_f->haltenBeginnen(); }
-    ~Halten() { m_f->haltenBeenden(); }
-    Halten(const Halten&) = delete;
-    Halten& operator=(const Halten&) = delete;
-
-private:
-    plat::Form* m_f;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -200,7 +171,7 @@ void Fahrtregler4_7::verbindeRemote()
                  {Text19, &Fahrtregler4_7::Text19_LostFocus}};
     for (const auto& b : boxen) {
         const auto handler = b.handler;
-        b.box->installEventFilter(new Verlassen(b.box, [this, handler] { (this->*handler)(); }));
+        plat::onLostFocus(b.box, [this, handler] { (this->*handler)(); });
     }
     connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
 }
@@ -280,7 +251,7 @@ void Fahrtregler4_7::Command9_Click()
     DeviceLink::Kette kette(link);
     if (!kette)
         return; // another exchange of this window is waiting
-    Halten halten(this);
+    Halt halten(this);
 
     const rec::Built satz = RemoteTelegramm();
     if (!satz.ok()) {

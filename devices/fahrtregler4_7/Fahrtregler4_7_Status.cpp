@@ -36,18 +36,6 @@ QString ganz(double v)
 {
     return plat::formatNumber(v, 0);
 }
-
-class Halten {
-public:
-    explicit Halten(plat::Form* f) : m_f(f) { m_f->haltenBeginnen(); }
-    ~Halten() { m_f->haltenBeenden(); }
-    Halten(const Halten&) = delete;
-    Halten& operator=(const Halten&) = delete;
-
-private:
-    plat::Form* m_f;
-};
-
 } // namespace
 
 void Fahrtregler4_7::verbindeStatus()
@@ -63,7 +51,7 @@ void Fahrtregler4_7::Command10_Click()
     DeviceLink::Kette kette(link);
     if (!kette)
         return; // another exchange of this window is waiting
-    Halten halten(this);
+    Halt halten(this);
 
     Command10->setEnabled(false);
 

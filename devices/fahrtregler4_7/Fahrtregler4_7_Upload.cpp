@@ -15,20 +15,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// Keeps the window alive while a chain runs, even when it is unloaded
-// meanwhile; it goes away once the chain has returned.
-class Halten {
-public:
-    explicit Halten(plat::Form* f) : m_f(f) { m_f->haltenBeginnen(); }
-    ~Halten() { m_f->haltenBeenden(); }
-    Halten(const Halten&) = delete;
-    Halten& operator=(const Halten&) = delete;
-
-private:
-    plat::Form* m_f;
-};
-
 // The text of a reply between its STX and its ETX, one character per byte.
 QString innererText(const QByteArray& puffer)
 {
@@ -45,25 +31,6 @@ QString ohneRandLeerzeichen(const QString& s)
         --e;
     return s.mid(a, e - a);
 }
-
-// Runs a window procedure when a box loses the focus to another control.
-class FokusVerlust : public QObject {
-public:
-    FokusVerlust(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::FocusOut) {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
-                m_f();
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
 } // namespace
 
 StatusWindow& Fahrtregler4_7::Statusfenster()
@@ -104,15 +71,12 @@ void Fahrtregler4_7::verbindeUpload()
     // Combo3's and Combo4's edit fields take the focus, so watch both.
     for (QComboBox* c : {Combo3, Combo4}) {
         const bool typ = c == Combo3;
-        auto* f = new FokusVerlust(this, [this, typ] {
+        plat::onLostFocus(c, [this, typ] {
             if (typ)
                 Akku().Combo3_LostFocus();
             else
                 Akku().Combo4_LostFocus();
         });
-        c->installEventFilter(f);
-        if (c->lineEdit())
-            c->lineEdit()->installEventFilter(f);
     }
 }
 
@@ -122,7 +86,7 @@ void Fahrtregler4_7::Command3_Click()
     DeviceLink::Kette kette(link);
     if (!kette)
         return; // another exchange of this window is waiting
-    Halten halten(this);
+    Halt halten(this);
 
     auto fehlschlag = [this] {
         Command4->setEnabled(false);
