@@ -1,6 +1,7 @@
 // The download of the 4_7 window end to end: the window's own serial control
 // on a pseudo-terminal, the simulated controller on the other side checking
 // every byte it receives.
+#include "AmGeraet4_7.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "devices/common/StatusWindow.h"
@@ -39,30 +40,16 @@ QByteArray punkt(char letter, int index, int wert)
     return f;
 }
 
-class Download4_7 : public ::testing::Test {
+class Download4_7 : public AmGeraet4_7 {
 protected:
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver([pfad](int) { return pfad; });
-        w = plat::Forms::instance<Fahrtregler4_7>();
-        w->MSComm1->setCommPort(7);
-        ASSERT_TRUE(w->MSComm1->setPortOpen(true));
+        AmGeraet4_7::SetUp();
+        ASSERT_TRUE(portOeffnen());
         w->Command4->setEnabled(true);
         w->Check2->setChecked(false); // a device with its own values
         scripted().clear();
         geraet.sim().leereLog();
-    }
-    void TearDown() override
-    {
-        if (plat::Forms::isLoaded<Fahrtregler4_7>()) {
-            w->MSComm1->setPortOpen(false);
-            plat::Forms::unload<Fahrtregler4_7>();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::SerialControl::setResolver({});
     }
 
     qint64 herunterladen()
@@ -121,9 +108,6 @@ protected:
                + StatusWindow::hexBytes(bytes);
     }
 
-    TempFolder ordner;
-    Sim4_7 geraet;
-    Fahrtregler4_7* w = nullptr;
 };
 
 TEST_F(Download4_7, NothingAcknowledgedLeavesSixFailLinesAndTheMessage)

@@ -1,6 +1,7 @@
 // The remote page of the 4_7 window: sliders, direction buttons and percent
 // boxes kept in step, the enabled state by operation mode, and the record
 // "R" sent to the simulated controller with its acknowledgement.
+#include "AmGeraet4_7.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "devices/common/StatusWindow.h"
@@ -24,27 +25,13 @@ QByteArray hex(const char* h)
     return QByteArray::fromHex(h);
 }
 
-class Remote4_7 : public ::testing::Test {
+class Remote4_7 : public AmGeraet4_7 {
 protected:
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
-        w = plat::Forms::instance<Fahrtregler4_7>();
+        AmGeraet4_7::SetUp();
         w->Command7_Click(2);
         scripted().clear();
-    }
-    void TearDown() override
-    {
-        if (plat::Forms::isLoaded<Fahrtregler4_7>()) {
-            w->MSComm1->setPortOpen(false);
-            plat::Forms::unload<Fahrtregler4_7>();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::SerialControl::setResolver({});
     }
 
     plat::ControlArray<QRadioButton>& knoepfe(int k)
@@ -75,9 +62,6 @@ protected:
         return -1;
     }
 
-    TempFolder ordner;
-    Sim4_7 geraet;
-    Fahrtregler4_7* w = nullptr;
 };
 
 // ---- Coupling of slider, buttons and percent box -------------------------------

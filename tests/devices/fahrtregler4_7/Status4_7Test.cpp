@@ -1,5 +1,6 @@
 // The live status query of the 4_7 window end to end: "Aktualisieren" on the
 // window's own port, the simulated controller answering "?R".
+#include "AmGeraet4_7.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "devices/common/StatusWindow.h"
@@ -33,29 +34,15 @@ QString dezimal(const char* text)
     return QString::fromLatin1(text).replace(QLatin1Char('.'), plat::decimalSeparator());
 }
 
-class Status4_7 : public ::testing::Test {
+class Status4_7 : public AmGeraet4_7 {
 protected:
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
-        w = plat::Forms::instance<Fahrtregler4_7>();
+        AmGeraet4_7::SetUp();
         w->Command2->click();
         ASSERT_TRUE(w->PortOffen);
         scripted().clear();
         geraet.sim().leereLog();
-    }
-    void TearDown() override
-    {
-        if (plat::Forms::isLoaded<Fahrtregler4_7>()) {
-            w->MSComm1->setPortOpen(false);
-            plat::Forms::unload<Fahrtregler4_7>();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::SerialControl::setResolver({});
     }
 
     QStringList werte() const
@@ -69,9 +56,6 @@ protected:
         return l;
     }
 
-    TempFolder ordner;
-    Sim4_7 geraet;
-    Fahrtregler4_7* w = nullptr;
 };
 
 // ---- Accepted replies ----------------------------------------------------------

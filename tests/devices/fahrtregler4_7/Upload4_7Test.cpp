@@ -1,5 +1,6 @@
 // The upload of the 4_7 window end to end: the window's own serial control
 // on a pseudo-terminal, the simulated controller on the other side.
+#include "AmGeraet4_7.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
@@ -25,28 +26,13 @@
 
 namespace {
 
-class Upload4_7 : public ::testing::Test {
+class Upload4_7 : public AmGeraet4_7 {
 protected:
     void SetUp() override
     {
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver([pfad](int) { return pfad; });
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        w = plat::Forms::instance<Fahrtregler4_7>();
-        scripted().clear();
-        w->MSComm1->setCommPort(7);
-        ASSERT_TRUE(w->MSComm1->setPortOpen(true));
+        AmGeraet4_7::SetUp();
+        ASSERT_TRUE(portOeffnen());
         w->Command3->setEnabled(true);
-    }
-    void TearDown() override
-    {
-        if (plat::Forms::isLoaded<Fahrtregler4_7>()) {
-            w->MSComm1->setPortOpen(false);
-            plat::Forms::unload<Fahrtregler4_7>();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::SerialControl::setResolver({});
     }
 
     // Clicks "Daten lesen (Upload)"; returns the milliseconds it took.
@@ -66,9 +52,6 @@ protected:
         return l;
     }
 
-    TempFolder ordner;
-    Sim4_7 geraet;
-    Fahrtregler4_7* w = nullptr;
 };
 
 QByteArray hex(const char* h)

@@ -1,0 +1,50 @@
+#pragma once
+// A 4_7 window loaded in a fresh working folder, with its port number 7
+// leading to a simulated 4_7 device on a pseudo-terminal (every other port
+// number to a missing device).
+#include "devices/fahrtregler4_7/Fahrtregler4_7.h"
+#include "platform/Form.h"
+#include "platform/SerialControl.h"
+#include "sim/Sim4_7.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+class AmGeraet4_7 : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ordner.useAsProgramFolder();
+        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
+        const QString pfad = geraet.slavePath();
+        plat::SerialControl::setResolver(
+            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
+        w = plat::Forms::instance<Fahrtregler4_7>();
+        scripted().clear();
+    }
+
+    void TearDown() override
+    {
+        if (plat::Forms::isLoaded<Fahrtregler4_7>()) {
+            w->MSComm1->setPortOpen(false);
+            plat::Forms::unload<Fahrtregler4_7>();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        plat::SerialControl::setResolver({});
+    }
+
+    // Opens the window's serial control on the device without the connect
+    // button (its buttons stay as they are).
+    bool portOeffnen()
+    {
+        w->MSComm1->setCommPort(7);
+        return w->MSComm1->setPortOpen(true);
+    }
+
+    TempFolder ordner;
+    Sim4_7 geraet;
+    Fahrtregler4_7* w = nullptr;
+};
