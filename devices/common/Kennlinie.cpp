@@ -62,6 +62,10 @@ Leseergebnis LeseDatei(const QString& pfad)
     Leseergebnis r;
     if (pfad.isEmpty() || !plat::fileExists(pfad))
         return r;
+    // Only a plain file: opening a named pipe (or a device) would block the
+    // window until something writes to it.
+    if (!QFileInfo(pfad).isFile())
+        return r;
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
         return r;

@@ -111,16 +111,6 @@ void schrift(QWidget* w, qreal size, bool bold)
 }
 
 // The frames of each page, in the order the page switch sets them.
-struct Seitenrahmen {
-    QGroupBox* Fahrtregler4_7::*rahmen;
-    int seite;
-};
-const Seitenrahmen seitenrahmen[] = {
-    {&Fahrtregler4_7::Frame3, 0},  {&Fahrtregler4_7::Frame4, 0},  {&Fahrtregler4_7::Frame5, 0},
-    {&Fahrtregler4_7::Frame6, 1},  {&Fahrtregler4_7::Frame9, 2},  {&Fahrtregler4_7::Frame7, 0},
-    {&Fahrtregler4_7::Frame11, 3}, {&Fahrtregler4_7::Frame12, 4}, {&Fahrtregler4_7::Frame13, 5},
-    {&Fahrtregler4_7::Frame15, 6}, {&Fahrtregler4_7::Frame16, 7},
-};
 
 } // namespace
 
@@ -142,6 +132,13 @@ Fahrtregler4_7::Fahrtregler4_7(QWidget* parent)
     erzeugeSeite3();
     erzeugeWaffenseiten();
     erzeugeSeite7();
+    // Which frames make up which page.
+    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+        {Frame3, 0},  {Frame4, 0},  {Frame5, 0},  {Frame6, 1},  {Frame9, 2},  {Frame7, 0},
+        {Frame11, 3}, {Frame12, 4}, {Frame13, 5}, {Frame15, 6}, {Frame16, 7},
+    };
+    for (const auto& [rahmen, seite] : seitenrahmen)
+        Seiten.add(seite, rahmen);
 
     // The design texts: the German column, except where the design still
     // names the older input of mode 8.
@@ -621,8 +618,7 @@ void Fahrtregler4_7::Command7_Click(int Index)
 {
     const bool eigeneSeite = Index == 0 || Index == 1 || (Index >= 3 && Index <= 7);
     const int seite = eigeneSeite ? Index : 2;
-    for (const Seitenrahmen& s : seitenrahmen)
-        (this->*s.rahmen)->setVisible(s.seite == seite);
+    Seiten.zeige(seite);
 }
 
 void Fahrtregler4_7::CheckParametereinblendungen(short Laufindex)

@@ -7,6 +7,7 @@
 // Every control is a public member under its own name; elements of a control
 // array are reached as Name(index), e.g. Text16(4) or Option11(13). Each
 // control also carries its name as object name ("Label37", "Command7(0)").
+#include "devices/common/Seiten.h"
 #include "devices/common/Sprachtabelle.h"
 #include "devices/fahrtregler4_7/Records4_7.h"
 #include "devices/common/Kennlinie.h"
@@ -187,6 +188,8 @@ public:
 
     // ---- Page buttons and page frames -----------------------------------------
     plat::ControlArray<QPushButton> Command7;
+    // The pages the buttons Command7 show.
+    ::Seiten Seiten;
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
