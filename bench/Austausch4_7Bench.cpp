@@ -2,8 +2,10 @@
 // controller on a pseudo-terminal that paces its bytes like a 9600-baud line
 // in both directions and answers after a set latency.
 //
-//   bench_austausch4_7 [--latenz MS] [--laeufe N] [--abstand US]
+//   bench_austausch4_7 [--latenz MS] [--laeufe N] [--abstand US] [--verborgen]
 //
+// --verborgen leaves the window hidden (nothing is painted), to tell the
+// painting's share from the exchange's own.
 // Prints, per chain and run: wall time, the time the bytes need on the wire,
 // the simulator's latencies, wall / (wire + latencies), and the CPU time the
 // tool used during the chain (the simulator's own thread is not counted), as
@@ -44,6 +46,7 @@ struct Messung {
     // what the tool spends between two exchanges.
     double reaktionMedianMs = 0;
     double reaktionSummeMs = 0;
+    double reaktionMaxMs = 0;
     double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
     double cpuAnteil() const { return cpuMs / wandMs; }
 };
@@ -71,8 +74,10 @@ Messung miss(Sim4_7& geraet, int abstandUs, int latenzMs, const std::function<vo
     for (double r : reaktion)
         m.reaktionSummeMs += r;
     std::sort(reaktion.begin(), reaktion.end());
-    if (!reaktion.empty())
+    if (!reaktion.empty()) {
         m.reaktionMedianMs = reaktion[reaktion.size() / 2];
+        m.reaktionMaxMs = reaktion.back();
+    }
     return m;
 }
 
@@ -89,9 +94,9 @@ long vmHwmKb()
 
 void zeile(const char* kette, int lauf, const Messung& m)
 {
-    std::printf("%-9s %4d %10.1f %10.1f %10.1f %8.3f %9.1f %7.2f %% %9.3f %9.1f\n", kette, lauf, m.wandMs,
+    std::printf("%-9s %4d %10.1f %10.1f %10.1f %8.3f %9.1f %7.2f %% %9.3f %9.1f %9.1f\n", kette, lauf, m.wandMs,
                 m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs, 100.0 * m.cpuAnteil(), m.reaktionMedianMs,
-                m.reaktionSummeMs);
+                m.reaktionSummeMs, m.reaktionMaxMs);
 }
 
 double median(std::vector<double> v)
@@ -105,13 +110,17 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     int latenzMs = 2, laeufe = 5, abstandUs = 1040;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--latenz"))
-            latenzMs = std::atoi(argv[i + 1]);
-        else if (!std::strcmp(argv[i], "--laeufe"))
-            laeufe = std::max(1, std::atoi(argv[i + 1]));
-        else if (!std::strcmp(argv[i], "--abstand"))
-            abstandUs = std::atoi(argv[i + 1]);
+    bool gezeigt = true;
+    for (int i = 1; i < argc; ++i) {
+        const bool wert = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--verborgen"))
+            gezeigt = false;
+        else if (wert && !std::strcmp(argv[i], "--latenz"))
+            latenzMs = std::atoi(argv[++i]);
+        else if (wert && !std::strcmp(argv[i], "--laeufe"))
+            laeufe = std::max(1, std::atoi(argv[++i]));
+        else if (wert && !std::strcmp(argv[i], "--abstand"))
+            abstandUs = std::atoi(argv[++i]);
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -135,7 +144,7 @@ int main(int argc, char** argv)
     plat::SerialControl::setResolver([pfad](int) { return pfad; });
 
     Fahrtregler4_7* w = plat::Forms::instance<Fahrtregler4_7>();
-    if (qEnvironmentVariableIsEmpty("BENCH_HIDDEN"))
+    if (gezeigt)
         w->show();
     w->MSComm1->setCommPort(7);
     if (!w->MSComm1->setPortOpen(true)) {
@@ -144,10 +153,10 @@ int main(int argc, char** argv)
     }
     w->Command3->setEnabled(true);
 
-    std::printf("9600 baud pacing %d us per byte both ways, device latency %d ms, %d runs\n", abstandUs,
-                latenzMs, laeufe);
-    std::printf("%-9s %4s %10s %10s %10s %8s %9s %9s %9s %9s\n", "chain", "run", "wall ms", "wire ms",
-                "latency ms", "ratio", "cpu ms", "cpu/wall", "gap ms", "gaps ms");
+    std::printf("9600 baud pacing %d us per byte both ways, device latency %d ms, %d runs, window %s\n",
+                abstandUs, latenzMs, laeufe, gezeigt ? "shown" : "hidden");
+    std::printf("%-9s %4s %10s %10s %10s %8s %9s %9s %9s %9s %9s\n", "chain", "run", "wall ms", "wire ms",
+                "latency ms", "ratio", "cpu ms", "cpu/wall", "gap ms", "gaps ms", "max gap");
 
     bool fehler = false;
     std::vector<double> vHoch, cHoch, vRunter, cRunter;
@@ -187,6 +196,8 @@ int main(int argc, char** argv)
             break;
         }
         zeile("download", lauf, runter);
+        if (lauf == 1)
+            std::printf("status window after the download: %d characters\n", int(w->Label7->text().size()));
         vRunter.push_back(runter.verhaeltnis());
         cRunter.push_back(runter.cpuAnteil());
         w->Check5->setChecked(false);

@@ -42,9 +42,11 @@ QByteArray cleanValue(const QByteArray& b)
 {
     QByteArray v = clean(b, "").left(511);
     v = v.trimmed();
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
-        v.chop(1);
-    return v.trimmed();
+    // A value enclosed in quotes reads without them: take the closing ones
+    // off until it is not enclosed any more.
+    while (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.left(v.size() - 1).trimmed();
+    return v;
 }
 
 } // namespace

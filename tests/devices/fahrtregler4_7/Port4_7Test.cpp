@@ -1,5 +1,6 @@
 // The port frame of the 4_7 window: search at loading, Connect, Disconnect
 // and Abbruch with the window's own buttons.
+#include "AmGeraet4_7.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "app/Disk.h"
@@ -34,16 +35,7 @@ TEST(Port4_7, SearchConnectDisconnectAndAbbruch)
     EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("COM5"));
     EXPECT_TRUE(scripted().texts().isEmpty());
 
-    auto zustand = [&] {
-        QString s;
-        for (QWidget* c : {static_cast<QWidget*>(w->Combo1), static_cast<QWidget*>(w->Command2),
-                           static_cast<QWidget*>(w->Command8), static_cast<QWidget*>(w->Command3),
-                           static_cast<QWidget*>(w->Command6), static_cast<QWidget*>(w->Command10),
-                           static_cast<QWidget*>(w->Command9), static_cast<QWidget*>(w->Command4),
-                           static_cast<QWidget*>(w->Command1)})
-            s += c->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
-        return s;
-    };
+    auto zustand = [&] { return knopfzustand(w); };
     EXPECT_EQ(zustand(), QStringLiteral("111000001"));
     w->Command2->click();
     EXPECT_TRUE(w->PortOffen);
