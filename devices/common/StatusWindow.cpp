@@ -5,135 +5,48 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
-#include <memory>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
-// Paints a long status log only as far as it can be seen. The label aligns
-// its text to the top and wraps it at blanks, so what lies below the last
-// visible line changes nothing on the screen; yet a label lays out its whole
-// text on every paint, and the log grows by every frame of a chain and is
-// repainted after each one (a download ends at some 2000 characters). So a
-// hidden twin label holding only the beginning of the text, enough for every
-// visible line and a few more, paints in its place: the same pixels, for a
-// cost that no longer grows with the log, and once the log runs past the
-// bottom, the kept picture of its beginning.
-class SichtbarerTeil : public QObject {
-public:
-    explicit SichtbarerTeil(QLabel* label) : QObject(label), m_label(label) {}
+// A chain logs a line after every frame and lets the window system run, so a
+// label repainted for each line would spend more time painting its growing
+// log than the line needs for the bytes. The label is painted at most every
+// Malabstand milliseconds; a change in between is painted when that time is
+// up. The text itself is always current.
+constexpr qint64 Malabstand = 40;
 
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != m_label || e->type() != QEvent::Paint || !geeignet())
-            return false;
-        if (!vorsatzGilt() && !neuerVorsatz())
-            return false; // the whole text is needed: the label paints it
-        // Appending below the visible lines changes nothing that can be
-        // seen: the picture of the beginning is kept and shown again.
-        const qreal dpr = m_label->devicePixelRatioF();
-        if (m_bild.isNull() || m_bild.size() != m_label->size() * dpr || m_bildVorsatz != m_vorsatz) {
-            m_bild = QPixmap(m_label->size() * dpr);
-            m_bild.setDevicePixelRatio(dpr);
-            m_bild.fill(Qt::transparent);
-            m_zwilling->render(&m_bild, QPoint(), QRegion(), QWidget::RenderFlags());
-            m_bildVorsatz = m_vorsatz;
-        }
-        QPainter p(m_label);
-        p.drawPixmap(0, 0, m_bild);
-        return true;
+void setzeText(QLabel* label, const QString& text, qint64& letztesMalen)
+{
+    const qint64 jetzt = plat::clock().monotonicMs();
+    if (!label->updatesEnabled()) {
+        label->setText(text); // painted when the pending time is up
+        return;
     }
-
-private:
-    static constexpr int Mindestlaenge = 400;
-    static constexpr int Reservezeilen = 4;
-
-    bool geeignet() const
-    {
-        const QLabel* l = m_label;
-        return l->text().size() > Mindestlaenge && l->wordWrap() && l->textFormat() == Qt::PlainText
-               && (l->alignment() & Qt::AlignTop) && !l->buddy() && l->styleSheet().isEmpty()
-               && qApp->styleSheet().isEmpty() && l->style() == QApplication::style()
-               && !l->text().isRightToLeft();
+    const qint64 seit = jetzt - letztesMalen;
+    if (seit >= Malabstand) {
+        letztesMalen = jetzt;
+        label->setText(text);
+        return;
     }
-
-    // The twin looks exactly like the label: size, font, colours, frame,
-    // alignment, margins.
-    void gleiche()
-    {
-        QLabel* z = m_zwilling.get();
-        const QLabel* l = m_label;
-        z->setTextFormat(Qt::PlainText);
-        z->setWordWrap(true);
-        z->setAlignment(l->alignment());
-        z->setIndent(l->indent());
-        z->setMargin(l->margin());
-        z->setContentsMargins(l->contentsMargins());
-        z->setFrameStyle(l->frameStyle());
-        z->setLineWidth(l->lineWidth());
-        z->setMidLineWidth(l->midLineWidth());
-        z->setFont(l->font());
-        z->setPalette(l->palette());
-        z->setLayoutDirection(l->layoutDirection());
-        z->setForegroundRole(l->foregroundRole());
-        z->setEnabled(l->isEnabled());
-        z->resize(l->size());
-    }
-
-    bool vorsatzGilt() const
-    {
-        return m_zwilling && !m_vorsatz.isEmpty() && m_label->text().startsWith(m_vorsatz)
-               && m_zwilling->size() == m_label->size() && m_zwilling->font() == m_label->font()
-               && m_zwilling->palette() == m_label->palette() && m_zwilling->isEnabled() == m_label->isEnabled()
-               && m_zwilling->frameStyle() == m_label->frameStyle()
-               && m_zwilling->alignment() == m_label->alignment();
-    }
-
-    // Takes a beginning of the text that fills the label and the reserve
-    // lines below it; every line above the reserve then wraps as in the
-    // whole text.
-    bool neuerVorsatz()
-    {
-        if (!m_zwilling)
-            m_zwilling = std::make_unique<QLabel>();
-        gleiche();
-        m_vorsatz.clear();
-        m_bild = QPixmap();
-        const QString text = m_label->text();
-        const QFontMetrics fm = m_label->fontMetrics();
-        const int noetig = m_label->height() + Reservezeilen * fm.lineSpacing();
-        // Start from what the rectangle holds at the font's average width and
-        // grow by a quarter until the reserve is reached.
-        const int zeilen = noetig / qMax(1, fm.lineSpacing()) + 1;
-        const int spalten = m_label->width() / qMax(1, fm.averageCharWidth()) + 1;
-        for (int k = qMax(Mindestlaenge / 2, zeilen * spalten); k < text.size(); k += k / 4) {
-            const QString teil = text.left(k);
-            m_zwilling->setText(teil);
-            if (m_zwilling->heightForWidth(m_label->width()) >= noetig) {
-                m_vorsatz = teil;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    QLabel* m_label;
-    std::unique_ptr<QLabel> m_zwilling;
-    QString m_vorsatz;
-    QPixmap m_bild; // the twin's picture for m_bildVorsatz
-    QString m_bildVorsatz;
-};
+    label->setUpdatesEnabled(false);
+    label->setText(text);
+    letztesMalen = jetzt + (Malabstand - seit); // when the pending paint comes
+    QPointer<QLabel> l(label);
+    QTimer::singleShot(int(Malabstand - seit), label, [l] {
+        if (l)
+            l->setUpdatesEnabled(true); // repaints the whole label
+    });
+}
 
 } // namespace
 
 StatusWindow::StatusWindow(QLabel* label, std::function<QString()> ueberschrift, Form form)
     : m_label(label), m_ueberschrift(std::move(ueberschrift)), m_form(form)
 {
-    if (m_label) {
+    if (m_label)
         m_label->setTextFormat(Qt::PlainText);
-        m_label->installEventFilter(new SichtbarerTeil(m_label));
-    }
 }
 
 QString StatusWindow::teileBeschriftung(const QString& text)
@@ -162,13 +75,13 @@ void StatusWindow::SetDataStatusfenster(bool Loeschen, const QString& LabelStr, 
                           + QStringLiteral("   ") + hexBytes(ReceiveStr);
     const bool frisch = Loeschen || m_form == Form::Ersetzen;
     if (m_label)
-        m_label->setText((frisch ? QString() : m_label->text()) + QLatin1Char(' ') + zeile);
+        setzeText(m_label, (frisch ? QString() : m_label->text()) + QLatin1Char(' ') + zeile, m_letztesMalen);
     plat::DoEvents();
 }
 
 void StatusWindow::AddDataStatusfenster(const QByteArray& ReceiveStr)
 {
     if (m_label)
-        m_label->setText(m_label->text() + hexBytes(ReceiveStr));
+        setzeText(m_label, m_label->text() + hexBytes(ReceiveStr), m_letztesMalen);
     plat::DoEvents();
 }

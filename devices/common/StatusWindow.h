@@ -6,6 +6,7 @@
 // bytes as "0xHH ".
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class QLabel;
@@ -35,4 +36,5 @@ private:
     QLabel* m_label;
     std::function<QString()> m_ueberschrift;
     Form m_form;
+    qint64 m_letztesMalen = -1000000; // when the label was last painted (monotonic ms)
 };

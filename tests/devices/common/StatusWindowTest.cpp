@@ -4,6 +4,10 @@
 #include <QLabel>
 #include <algorithm>
 #include <cstdlib>
+#include "platform/Clock.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,9 +93,9 @@ TEST(StatusWindow, AddAndReplaceForms)
 
 } // namespace
 
-// A long log is painted from its visible beginning only; what the user sees
-// must be what the label itself would paint, whatever the log holds.
-TEST(StatusWindow, ALongLogLooksAsTheLabelWouldPaintIt)
+// A chain logs a line after every frame; the label is painted at most every
+// few dozen milliseconds, and the last state of the log is always painted.
+TEST(StatusWindow, ABurstOfLinesIsPaintedSparinglyAndCompletely)
 {
     QWidget fenster;
     fenster.resize(400, 400);
@@ -99,56 +103,40 @@ TEST(StatusWindow, ALongLogLooksAsTheLabelWouldPaintIt)
         l->setGeometry(10, 10, 177, 329);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QFont f(QStringLiteral("Courier New"));
-        f.setStyleHint(QFont::TypeWriter);
-        f.setPointSizeF(8.25);
-        l->setFont(f);
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setTextFormat(Qt::PlainText);
     };
     auto* geprueft = new QLabel(&fenster);
     auto* vorbild = new QLabel(&fenster);
     aufbauen(geprueft);
     aufbauen(vorbild);
+    int malen = 0;
+    struct Zaehler : QObject {
+        int* n;
+        explicit Zaehler(int* z) : n(z) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*n;
+            return false;
+        }
+    } zaehler(&malen);
+    geprueft->installEventFilter(&zaehler);
     StatusWindow status(geprueft, [] { return QStringLiteral("- Statusanzeige -    "); });
     fenster.show();
+    plat::waitMs(60);
+    malen = 0;
 
-    auto gleich = [&](const char* fall) {
-        SCOPED_TRACE(fall);
-        vorbild->setText(geprueft->text());
-        // The same picture; a kept picture laid over the background may
-        // round an antialiased edge by one level.
-        const QImage a = geprueft->grab().toImage(), b = vorbild->grab().toImage();
-        ASSERT_EQ(a.size(), b.size());
-        int abweichung = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) {
-                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-                abweichung = std::max({abweichung, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                       std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-            }
-        EXPECT_LE(abweichung, 1);
-    };
-    status.SetDataStatusfenster(true, QStringLiteral("Motoren: "), QByteArray(12, '\x41'));
-    gleich("short");
-    for (int i = 0; i < 300; ++i)
-        status.AddDataStatusfenster(QByteArray(1, char(i)));
-    gleich("appended bytes");
-    geprueft->setText(geprueft->text().left(500) + QString(600, QLatin1Char('w')) + geprueft->text().mid(500));
-    gleich("a word longer than a line");
-    geprueft->setText(QString(3000, QLatin1Char('x')));
-    gleich("one endless word");
-    QString woerter;
-    for (int i = 0; woerter.size() < 5000; ++i)
-        woerter += QString(1 + i % 23, QChar(0xE4 + i % 3)) + (i % 7 ? QStringLiteral(" ") : QStringLiteral("   "));
-    geprueft->setText(woerter);
-    gleich("words of every length");
-    status.SetDataStatusfenster(false, QStringLiteral("Kennlinie: "), QByteArray());
-    gleich("appended line");
-    geprueft->resize(300, 200);
-    vorbild->resize(300, 200);
-    gleich("resized");
-    geprueft->setEnabled(false);
-    vorbild->setEnabled(false);
-    gleich("disabled");
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 200; ++i) {
+        status.SetDataStatusfenster(i == 0, QStringLiteral("Kennlinie: "), QByteArray(1, char(i)));
+        plat::waitMs(1);
+    }
+    const qint64 dauer = t.elapsed();
+    EXPECT_LE(malen, dauer / 40 + 3) << malen << " paints in " << dauer << " ms";
+    EXPECT_GE(malen, 1);
+    // Right after the burst the text is already whole; the picture follows.
+    plat::waitMs(60);
+    vorbild->setText(geprueft->text());
+    EXPECT_EQ(geprueft->grab().toImage(), vorbild->grab().toImage());
 }
