@@ -348,6 +348,9 @@ TEST_P(Upload4_7Rundreise, GebauteSaetzeGleichenDenEmpfangenen)
 
     hochladen();
     ASSERT_TRUE(w->Command4->isEnabled());
+    // What the controls show is read back into the variables, as a download
+    // does before it builds its records.
+    w->LeseAnzeige();
 
     for (char c : {'P', 'W', 'T', 'Z', 'S', 'G'}) {
         const rec::Built b = records4_7::baue(c, *w);
@@ -359,10 +362,13 @@ TEST_P(Upload4_7Rundreise, GebauteSaetzeGleichenDenEmpfangenen)
 INSTANTIATE_TEST_SUITE_P(
     Geraete, Upload4_7Rundreise,
     ::testing::Values(
-        Geraet{"Standard", {}},
+        // Devices whose values the controls can show: a percent byte is one
+        // of N(p * 2.55) for a whole p (128 would come back as 127), and the
+        // boxes a mode does not use hold values inside their ranges.
+        Geraet{"Standard", {{'G', "ac7f00bf0228ffffff"}}},
         Geraet{"Panzer_NiCd_Default",
                {{'P', "ff00020003051e0064"},
-                {'W', "0100000000010000" "00"},
+                {'W', "010000330001330101"},
                 {'S', "030c322d025d540000"},
                 {'G', "00ffffffffffffffff"}}},
         Geraet{"Schalter_PbGel_Stufe",
@@ -370,7 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {'W', "8b0a0bff0a0a330a14"},
                 {'T', "780000787801020304"},
                 {'Z', "000000000000fe00c8"},
-                {'S', "040c5f5a06b1a80200"}}}),
+                {'S', "040c5f5a06b1a80200"},
+                {'G', "ac7f00bf0228ffffff"}}}),
     [](const ::testing::TestParamInfo<Geraet>& i) { return std::string(i.param.name); });
 
 } // namespace
