@@ -245,15 +245,17 @@ Austausch DeviceLink::Quittungsschleife()
     return e;
 }
 
+bool DeviceLink::leerenUndSenden(const QByteArray& frame)
+{
+    if (m_wartet || unterbrochen())
+        return false;
+    EingangLeeren();
+    return senden(frame);
+}
+
 Austausch DeviceLink::abfrage(const Schritt& s)
 {
-    if (m_wartet || unterbrochen()) {
-        Austausch e;
-        e.abgebrochen = true;
-        return e;
-    }
-    EingangLeeren();
-    if (!senden(s.anfrage)) {
+    if (!leerenUndSenden(s.anfrage)) {
         Austausch e;
         e.abgebrochen = true;
         return e;
@@ -263,13 +265,7 @@ Austausch DeviceLink::abfrage(const Schritt& s)
 
 Austausch DeviceLink::schreiben(const QByteArray& datensatz)
 {
-    if (m_wartet || unterbrochen()) {
-        Austausch e;
-        e.abgebrochen = true;
-        return e;
-    }
-    EingangLeeren();
-    if (!senden(datensatz)) {
+    if (!leerenUndSenden(datensatz)) {
         Austausch e;
         e.abgebrochen = true;
         return e;

@@ -173,6 +173,8 @@ public:
 
 private:
     bool unterbrochen() const;
+    // EingangLeeren and send, unless a wait runs or the link is cut.
+    bool leerenUndSenden(const QByteArray& frame);
     class Warten;
     friend class Warten;
     qint64 jetzt() const;
