@@ -103,6 +103,10 @@ void ZUL_KES_Tools_Main::baueMenues()
             m_designtexte.insert(name, text);
             if (text == QLatin1String("-"))
                 continue;
+            // An entry whose window this build does not have is shown greyed.
+            const bool eigen = name == QLatin1String("Menue103") || name == QLatin1String("Menue909")
+                               || name == QLatin1String("Menue901");
+            a->setEnabled(eigen || HatFenster(name));
             connect(a, &QAction::triggered, this, [this, name] {
                 if (name == QLatin1String("Menue103"))
                     Menue103_Click();

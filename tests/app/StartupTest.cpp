@@ -180,6 +180,12 @@ TEST_F(Startup, MenusPerEdition)
     EXPECT_EQ(alle.first(), "Menue101");
     EXPECT_EQ(w.eintrag("Menue102z")->text(), "Fahrtregler Kandor9 1 / 2  parametrieren");
 
+    // Entries open their windows; one whose window this build lacks is greyed.
+    for (const QString& n : {"Menue102q", "Menue101", "Menue101b", "Menue201", "Menue202", "Menue204",
+                             "Menue901", "Menue103", "Menue909"})
+        EXPECT_TRUE(w.eintrag(n)->isEnabled()) << n.toStdString();
+    EXPECT_FALSE(w.eintrag("Menue102k")->isEnabled());
+
     run(w, "ZUL");
     for (const QString& n : alle)
         EXPECT_EQ(w.eintrag(n)->isVisible(), n != "Menue102o") << n.toStdString();
