@@ -4,7 +4,7 @@
 # ZUL_WORK_DIR names another one.
 source "$(dirname "$0")/scripts/common.sh"
 need_packages "${BASE_PACKAGES[@]}"
-build -DZUL_BUILD_TESTS=OFF
+build -DZUL_BUILD_TESTS=OFF -DZUL_BUILD_BENCH=OFF
 WORK="${ZUL_WORK_DIR:-$HERE/arbeitsordner}"
 if [ ! -d "$WORK" ]; then
   mkdir -p "$WORK"

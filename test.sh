@@ -2,6 +2,6 @@
 # Installs what is missing, builds everything and runs every test headless.
 source "$(dirname "$0")/scripts/common.sh"
 need_packages "${BASE_PACKAGES[@]}" libgtest-dev
-build -DZUL_BUILD_TESTS=ON
+build -DZUL_BUILD_TESTS=ON -DZUL_BUILD_BENCH=ON
 cd "$BUILD"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 300

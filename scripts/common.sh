@@ -17,7 +17,7 @@ need_packages() {
   fi
 }
 
-BASE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev)
+BASE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 
 build() {
   cmake -S "$HERE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ZUL_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
