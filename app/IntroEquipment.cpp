@@ -58,7 +58,7 @@ void IntroEquipment::Form_Load()
     Label4->setText(Grund::Adresszeile);
     Label2->setText(Grund::Programmtitel);
     Label3->setText(QString::fromLatin1(kVersionsdatum));
-    Label1->setText(Grund::Produktname + QStringLiteral(":"));
+    Label1->setText(Grund::Produktname);
 }
 
 void IntroEquipment::Command1_Click(int)

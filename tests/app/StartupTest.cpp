@@ -287,7 +287,7 @@ TEST_F(Startup, InformationWindowShowsTheEditionTexts)
     EXPECT_EQ(intro->windowTitle(), "Start Programm  -  Initialisierung - Intro");
     EXPECT_EQ(intro->Label2->text(), "ZUL-KES-Tools V1.16");
     EXPECT_EQ(intro->Label3->text(), "22.03.2020");
-    EXPECT_EQ(intro->Label1->text(), "ZUL-KES-Tools:");
+    EXPECT_EQ(intro->Label1->text(), "ZUL-KES-Tools");
     EXPECT_EQ(intro->Label7(1)->text(), Grund::WebseiteStandard);
     intro->Command1(0)->click();
     EXPECT_FALSE(plat::Forms::isLoaded<IntroEquipment>());
