@@ -44,6 +44,17 @@ protected:
         Grund::Sprache = 0;
     }
 
+    // The window active on the H-bridge page, its two shared time limits at 5 and 10.
+    void zeitseiteAktiv()
+    {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->Command7_Click(4);
+        w->Text16(0)->setText("5");
+        w->Text16(1)->setText("10");
+    }
+
     QSet<QString> sichtbareSeitenrahmen() const
     {
         QSet<QString> s;
@@ -208,12 +219,7 @@ class GemeinsamesZeitlimit : public Fenster4_7, public ::testing::WithParamInter
 
 TEST_P(GemeinsamesZeitlimit, VerlassenDesFeldesKopiertInsAndere)
 {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->Command7_Click(4);
-    w->Text16(0)->setText("5");
-    w->Text16(1)->setText("10");
+    ASSERT_NO_FATAL_FAILURE(zeitseiteAktiv());
     QLineEdit* von = w->Text16(GetParam().von);
     von->setFocus();
     von->selectAll();
@@ -228,12 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Fahrtregler4_7, GemeinsamesZeitlimit,
 
 TEST_F(Fenster4_7, AnderesZeitfeldKopiertNichts)
 {
-    w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    w->Command7_Click(4);
-    w->Text16(0)->setText("5");
-    w->Text16(1)->setText("10");
+    ASSERT_NO_FATAL_FAILURE(zeitseiteAktiv());
     w->Text16(11)->setFocus();
     w->Text16(11)->setText("9");
     w->Text16(12)->setFocus();
