@@ -12,4 +12,4 @@ if [ ! -d "$WORK" ]; then
   echo "Working folder prepared: $WORK"
 fi
 cd "$WORK"
-exec "$BUILD/app/zul_kes_tools"
+exec "$BUILD/app/main/zul_kes_tools"

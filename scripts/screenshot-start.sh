@@ -12,7 +12,7 @@ WORK="$(mktemp -d)"
 cp -r "$HERE/data/." "$WORK/"
 cd "$WORK"
 xvfb-run -a -s "-screen 0 1024x700x24" bash -c "
-  '$BUILD/app/zul_kes_tools' & pid=\$!
+  '$BUILD/app/main/zul_kes_tools' & pid=\$!
   sleep 3
   import -window root '$OUT'
   kill \$pid" 

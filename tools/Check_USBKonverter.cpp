@@ -1,7 +1,7 @@
 #include "tools/Check_USBKonverter.h"
 
-#include "app/Grund.h"
-#include "app/System.h"
+#include "app/core/Grund.h"
+#include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
 #include "devices/common/PortPanel.h"
 #include "platform/Clock.h"

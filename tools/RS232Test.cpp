@@ -1,6 +1,6 @@
 #include "tools/RS232Test.h"
 
-#include "app/System.h"
+#include "app/core/System.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
 #include "platform/SerialControl.h"

@@ -1,8 +1,8 @@
 #include "tools/Zeitanzeigen.h"
 
-#include "app/Disk.h"
-#include "app/Grund.h"
-#include "app/System.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
+#include "app/core/System.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/SerialControl.h"

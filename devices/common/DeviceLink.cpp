@@ -1,6 +1,6 @@
 #include "devices/common/DeviceLink.h"
 
-#include "app/System.h"
+#include "app/core/System.h"
 #include "devices/common/StatusWindow.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"

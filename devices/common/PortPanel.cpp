@@ -1,7 +1,7 @@
 #include "devices/common/PortPanel.h"
 
-#include "app/Disk.h"
-#include "app/System.h"
+#include "app/core/Disk.h"
+#include "app/core/System.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"

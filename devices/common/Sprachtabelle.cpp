@@ -1,6 +1,6 @@
 #include "devices/common/Sprachtabelle.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

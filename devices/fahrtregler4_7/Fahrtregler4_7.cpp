@@ -1,6 +1,6 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "devices/fahrtregler4_7/Bilder4_7.h"
 #include "devices/fahrtregler4_7/Texte4_7.h"
 #include "platform/Clock.h"

@@ -9,7 +9,7 @@
 // stops the download with a message naming it, and nothing is sent.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/System.h"
+#include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
 #include "devices/common/StatusWindow.h"
 

@@ -5,8 +5,8 @@
 // in the status window.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Disk.h"
-#include "app/Grund.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
 #include "devices/common/StatusWindow.h"
 
 namespace {

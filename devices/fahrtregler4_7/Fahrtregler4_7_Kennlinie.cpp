@@ -3,8 +3,8 @@
 // loading and the wiring of these controls and of the download button.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Grund.h"
-#include "app/System.h"
+#include "app/core/Grund.h"
+#include "app/core/System.h"
 #include "platform/Clock.h"
 
 #include <QEvent>

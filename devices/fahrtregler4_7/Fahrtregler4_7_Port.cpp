@@ -2,7 +2,7 @@
 // Abbruch and the unloading, on the shared port panel.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "devices/common/PortPanel.h"
 
 PortPanel& Fahrtregler4_7::Anschluss()

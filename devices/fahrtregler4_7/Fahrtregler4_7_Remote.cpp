@@ -7,7 +7,7 @@
 // channels back to the receiver.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/System.h"
+#include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
 #include "devices/common/StatusWindow.h"
 #include "platform/Clock.h"

@@ -2,7 +2,7 @@
 // parameter records and the 40 points of the device's motor curve.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/System.h"
+#include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
 #include "devices/common/StatusWindow.h"
 

@@ -1,7 +1,7 @@
 // Shared text and date procedures and the input window.
-#include "app/Eingabefenster.h"
-#include "app/Grund.h"
-#include "app/System.h"
+#include "app/core/Eingabefenster.h"
+#include "app/core/Grund.h"
+#include "app/core/System.h"
 #include "platform/Form.h"
 #include "support/ScriptedDialogs.h"
 

@@ -1,10 +1,10 @@
 // The start-up sequence, the editions, the menus, the expert password, the
 // information window and the end of the program.
-#include "app/Disk.h"
-#include "app/Eingabefenster.h"
-#include "app/Grund.h"
-#include "app/IntroEquipment.h"
-#include "app/ZUL_KES_Tools_Main.h"
+#include "app/core/Disk.h"
+#include "app/core/Eingabefenster.h"
+#include "app/core/Grund.h"
+#include "app/main/IntroEquipment.h"
+#include "app/main/ZUL_KES_Tools_Main.h"
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "sim/Pty.h"

@@ -1,7 +1,7 @@
 #include "Testbrowser.h"
 
-#include "app/Disk.h"
-#include "app/Grund.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"

@@ -7,8 +7,8 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "devices/fahrtregler4_7/AmGeraet4_7.h"
 
-#include "app/Disk.h"
-#include "app/Grund.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
 #include "sim/Sim4_7.h"

@@ -4,7 +4,7 @@
 // undefined behaviour, and the read-back is stable: it writes its
 // corrections back into the boxes, so reading a second time gives the same
 // records and the same box texts.
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "platform/Dialogs.h"
 

@@ -1,6 +1,6 @@
 // Waiting: at least the time asked for, windows alive meanwhile, no CPU
 // burnt while idle, and on time across midnight.
-#include "app/System.h"
+#include "app/core/System.h"
 #include "platform/Clock.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The INI rules the program relies on, through the program's own read and
 // write procedures where the messages matter and through the platform
 // functions where only the file format does.
-#include "app/Disk.h"
-#include "app/Grund.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
 #include "platform/Ini.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"

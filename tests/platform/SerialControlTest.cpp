@@ -1,7 +1,7 @@
 // The serial control against pseudo-terminals: bytes pass unchanged, missing
 // and held devices fail to open, COM numbers resolve through the INI file.
-#include "app/Disk.h"
-#include "app/Grund.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
 #include "sim/Pty.h"

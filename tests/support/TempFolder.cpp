@@ -1,6 +1,6 @@
 #include "support/TempFolder.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 
 #include <QDir>
 #include <QFile>

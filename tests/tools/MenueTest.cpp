@@ -1,5 +1,5 @@
 // The main menu's entries open the service windows modeless, once each.
-#include "app/Fenster.h"
+#include "app/main/Fenster.h"
 #include "tools/AkkuLaderegler.h"
 #include "tools/Check_USBKonverter.h"
 #include "tools/RS232Test.h"

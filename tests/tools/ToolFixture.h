@@ -1,7 +1,7 @@
 #pragma once
 // A working folder with an INI file and one COM number that leads to a
 // pseudo-terminal; every other number names a device that does not exist.
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
 #include "platform/SerialControl.h"

@@ -8,7 +8,7 @@
 #include "devices/common/PortPanel.h"
 #include "devices/common/StatusWindow.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/SerialControl.h"

@@ -6,7 +6,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
-#include "app/Disk.h"
+#include "app/core/Disk.h"
 #include "platform/Clock.h"
 
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "devices/fahrtregler4_7/Texte4_7.h"
 
-#include "app/Fenster.h"
-#include "app/Grund.h"
+#include "app/main/Fenster.h"
+#include "app/core/Grund.h"
 #include "platform/Form.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 // records what it was started with; the call is logged in the status window.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "app/Testbrowser.h"
 #include "devices/common/StatusWindow.h"
 #include "platform/Clock.h"

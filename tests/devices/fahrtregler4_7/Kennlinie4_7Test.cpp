@@ -2,7 +2,7 @@
 // boxes and the read-back of its controls, on the real window.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 

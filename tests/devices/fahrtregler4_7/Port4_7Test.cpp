@@ -3,8 +3,8 @@
 #include "AmGeraet4_7.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Disk.h"
-#include "app/Grund.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
 #include "platform/SerialControl.h"
 #include "sim/DeviceSim.h"
 #include "support/ScriptedDialogs.h"

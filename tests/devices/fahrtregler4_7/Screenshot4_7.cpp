@@ -4,7 +4,7 @@
 // Runs without a display (QT_QPA_PLATFORM=offscreen).
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 

@@ -1,7 +1,7 @@
-#include "app/System.h"
+#include "app/core/System.h"
 
-#include "app/Eingabefenster.h"
-#include "app/Grund.h"
+#include "app/core/Eingabefenster.h"
+#include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"

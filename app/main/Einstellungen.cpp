@@ -1,9 +1,9 @@
-#include "app/Einstellungen.h"
+#include "app/main/Einstellungen.h"
 
 #include "BuildConfig.h"
-#include "app/Disk.h"
-#include "app/Grund.h"
-#include "app/System.h"
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
+#include "app/core/System.h"
 #include "platform/Files.h"
 #include "platform/Twips.h"
 

@@ -1,7 +1,7 @@
-#include "app/Fenster.h"
+#include "app/main/Fenster.h"
 
-#include "app/Einstellungen.h"
-#include "app/Grund.h"
+#include "app/main/Einstellungen.h"
+#include "app/core/Grund.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "platform/Form.h"
 #include "tools/AkkuLaderegler.h"

@@ -1,4 +1,4 @@
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 
 #include "BuildConfig.h"
 

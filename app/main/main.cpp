@@ -1,5 +1,5 @@
-#include "app/Disk.h"
-#include "app/ZUL_KES_Tools_Main.h"
+#include "app/core/Disk.h"
+#include "app/main/ZUL_KES_Tools_Main.h"
 #include "platform/SerialControl.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "app/IntroEquipment.h"
+#include "app/main/IntroEquipment.h"
 
-#include "app/Grund.h"
-#include "app/System.h"
+#include "app/core/Grund.h"
+#include "app/core/System.h"
 #include "platform/Twips.h"
 
 namespace {

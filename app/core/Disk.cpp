@@ -1,7 +1,7 @@
-#include "app/Disk.h"
+#include "app/core/Disk.h"
 
-#include "app/Grund.h"
-#include "app/System.h"
+#include "app/core/Grund.h"
+#include "app/core/System.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Ini.h"

@@ -1,6 +1,6 @@
-#include "app/Eingabefenster.h"
+#include "app/core/Eingabefenster.h"
 
-#include "app/Grund.h"
+#include "app/core/Grund.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
