@@ -1,6 +1,7 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "app/core/Grund.h"
+#include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_7/Bilder4_7.h"
 #include "devices/fahrtregler4_7/Texte4_7.h"
 #include "platform/Clock.h"
@@ -23,96 +24,7 @@
 
 #include <type_traits>
 
-namespace {
-
-template <class T>
-T* neu(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
-{
-    T* c;
-    if constexpr (std::is_same_v<T, plat::ClickLabel>)
-        c = new T(QString(), parent);
-    else
-        c = new T(parent);
-    c->setObjectName(sprache::steuerelementName(name, index));
-    plat::placeTw(c, left, top, width, height);
-    return c;
-}
-
-// Labels wrap their text within their width, as the design draws them.
-template <class T = QLabel>
-T* label(QWidget* parent, const char* name, int index, const QString& text, int left, int top,
-         int width, int height = 255, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto* c = neu<T>(parent, name, index, left, top, width, height);
-    c->setText(text);
-    c->setWordWrap(true);
-    c->setAlignment(align);
-    return c;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, int index, const QString& title, int left,
-                 int top, int width, int height)
-{
-    auto* c = neu<QGroupBox>(parent, name, index, left, top, width, height);
-    c->setTitle(title);
-    return c;
-}
-
-QPushButton* command(QWidget* parent, const char* name, int index, const QString& text, int left,
-                     int top, int width, int height)
-{
-    auto* c = neu<QPushButton>(parent, name, index, left, top, width, height);
-    c->setText(text);
-    c->setAutoDefault(false);
-    return c;
-}
-
-QRadioButton* option(QWidget* parent, const char* name, int index, int left, int top, int width,
-                     int height = 255, const QString& text = QString())
-{
-    auto* c = neu<QRadioButton>(parent, name, index, left, top, width, height);
-    c->setText(text);
-    return c;
-}
-
-QCheckBox* check(QWidget* parent, const char* name, int index, int left, int top, int width,
-                 int height = 255, const QString& text = QString())
-{
-    auto* c = neu<QCheckBox>(parent, name, index, left, top, width, height);
-    c->setText(text);
-    return c;
-}
-
-QLineEdit* text(QWidget* parent, const char* name, int index, const QString& inhalt, int left,
-                int top, int width = 495, int height = 255)
-{
-    auto* c = neu<QLineEdit>(parent, name, index, left, top, width, height);
-    c->setText(inhalt);
-    return c;
-}
-
-QComboBox* combo(QWidget* parent, const char* name, int index, int left, int top, int width,
-                 int height = 315)
-{
-    auto* c = neu<QComboBox>(parent, name, index, left, top, width, height);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-QFont fensterSchrift(qreal size = 8.25, bool bold = false)
-{
-    return plat::uiFont(size, bold);
-}
-
-void schrift(QWidget* w, qreal size, bool bold)
-{
-    w->setFont(fensterSchrift(size, bold));
-}
-
-// The frames of each page, in the order the page switch sets them.
-
-} // namespace
+using namespace ctl;
 
 Fahrtregler4_7::Fahrtregler4_7(QWidget* parent)
     : plat::Form(parent), Meldung(Texte4_7().meldungsanzahl)

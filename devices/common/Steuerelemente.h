@@ -1,0 +1,64 @@
+#pragma once
+// Making the controls of a device window: each control gets its name as
+// object name ("Label37", "Command7(0)") and its place in twips, as the
+// window's design gives it. The texts come from the window's language table.
+#include "devices/common/Sprachtabelle.h"
+#include "platform/Controls.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <type_traits>
+
+namespace ctl {
+
+template <class T>
+T* neu(QWidget* parent, const char* name, int index, int left, int top, int width, int height)
+{
+    T* c;
+    if constexpr (std::is_same_v<T, plat::ClickLabel>)
+        c = new T(QString(), parent);
+    else
+        c = new T(parent);
+    c->setObjectName(sprache::steuerelementName(name, index));
+    plat::placeTw(c, left, top, width, height);
+    return c;
+}
+
+// Labels wrap their text within their width, as the design draws them.
+template <class T = QLabel>
+T* label(QWidget* parent, const char* name, int index, const QString& text, int left, int top,
+         int width, int height = 255, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto* c = neu<T>(parent, name, index, left, top, width, height);
+    c->setText(text);
+    c->setWordWrap(true);
+    c->setAlignment(align);
+    return c;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, int index, const QString& title, int left, int top,
+                 int width, int height);
+QPushButton* command(QWidget* parent, const char* name, int index, const QString& text, int left, int top,
+                     int width, int height);
+QRadioButton* option(QWidget* parent, const char* name, int index, int left, int top, int width,
+                     int height = 255, const QString& text = QString());
+QCheckBox* check(QWidget* parent, const char* name, int index, int left, int top, int width,
+                 int height = 255, const QString& text = QString());
+QLineEdit* text(QWidget* parent, const char* name, int index, const QString& inhalt, int left, int top,
+                int width = 495, int height = 255);
+// An editable combo box that adds no typed entry to its list.
+QComboBox* combo(QWidget* parent, const char* name, int index, int left, int top, int width,
+                 int height = 315);
+
+// The device windows' dialog font (8.25 pt unless given).
+QFont fensterSchrift(qreal size = 8.25, bool bold = false);
+void schrift(QWidget* w, qreal size, bool bold);
+
+} // namespace ctl
