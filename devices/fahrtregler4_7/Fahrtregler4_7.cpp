@@ -27,15 +27,12 @@
 using namespace ctl;
 
 Fahrtregler4_7::Fahrtregler4_7(QWidget* parent)
-    : plat::Form(parent), Meldung(Texte4_7().meldungsanzahl)
+    : Geraetefenster(Texte4_7(), parent)
 {
     setObjectName(QStringLiteral("Fahrtregler4_7"));
     setFont(fensterSchrift());
     plat::sizeTw(this, 12690, 9090);
     setFixedSize(size());
-
-    MSComm1 = new plat::SerialControl(this);
-    MSComm1->setObjectName(QStringLiteral("MSComm1"));
 
     erzeugeFesterBereich();
     erzeugeSeite0();
@@ -60,6 +57,18 @@ Fahrtregler4_7::Fahrtregler4_7(QWidget* parent)
 
     Command7_Click(0);
     verbindeHandler();
+
+    Einrichtung e;
+    e.statusLabel = Label7;
+    e.port.Combo1 = Combo1;
+    e.port.getrenntAktiv = {Combo1, Command2, Command8};
+    e.port.verbundenAktiv = {Command3, Command6, Command10, Command9};
+    e.port.beimTrennenAus = {Command4};
+    e.suche = Command8;
+    e.verbinden = Command2;
+    e.trennen = Command6;
+    e.abbruch = Command1;
+    richteEin(e, &Image3);
 }
 
 Fahrtregler4_7::~Fahrtregler4_7() = default;
@@ -82,8 +91,6 @@ void Fahrtregler4_7::erzeugeFesterBereich()
     Image3.add(2, neu<plat::ClickImage>(this, "Image3", 2, 4440, 840, 900, 615));
     Image3(0)->setPicture(BildFlaggeDeutsch());
     Image3(2)->setPicture(BildFlaggeBritisch());
-    for (const auto& [i, bild] : Image3.items())
-        bild->setCursor(Qt::PointingHandCursor);
 
     Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 840, 735, 615);
     Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 120, 210, 495, 375,
@@ -426,13 +433,11 @@ void Fahrtregler4_7::verbindeHandler()
     connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
     Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
     Check6.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check6_Click(i); });
-    Image3.connect(&plat::ClickLabel::clicked, this, [this](int i) { Image3_Click(i); });
     for (const auto& [i, box] : Text16.items()) {
         const int index = i;
         plat::onLostFocus(box, [this, index] { Text16_LostFocus(index); });
     }
     verbindeUpload();
-    verbindePort();
     verbindeDownload();
     verbindeStatus();
     verbindeRemote();
@@ -504,22 +509,7 @@ void Fahrtregler4_7::Form_Load()
     AnzeigeRemoteSetzen();
 
     // The window opens centred on the screen.
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
-}
-
-// ---------------------------------------------------------------------------
-// Language
-// ---------------------------------------------------------------------------
-
-void Fahrtregler4_7::SetSprache(short AktSprache)
-{
-    sprache::SetSprache(this, Texte4_7(), Meldung, AktSprache);
-}
-
-void Fahrtregler4_7::Image3_Click(int Index)
-{
-    SetSprache(short(Index));
+    zentrieren();
 }
 
 // ---------------------------------------------------------------------------

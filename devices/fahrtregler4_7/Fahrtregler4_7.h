@@ -7,6 +7,7 @@
 // Every control is a public member under its own name; elements of a control
 // array are reached as Name(index), e.g. Text16(4) or Option11(13). Each
 // control also carries its name as object name ("Label37", "Command7(0)").
+#include "devices/common/Geraetefenster.h"
 #include "devices/common/Seiten.h"
 #include "devices/common/Sprachtabelle.h"
 #include "devices/fahrtregler4_7/Records4_7.h"
@@ -35,22 +36,14 @@ class PortPanel;
 
 // The window owns its parameter variables (Parameter4_7) as members under
 // their own names (Steuerungsart, Auslieferzustand, Waffenmodus ...).
-class Fahrtregler4_7 : public plat::Form, public Parameter4_7 {
+class Fahrtregler4_7 : public Geraetefenster, public Parameter4_7 {
     Q_OBJECT
 public:
     explicit Fahrtregler4_7(QWidget* parent = nullptr);
     ~Fahrtregler4_7() override;
 
     void Form_Load() override;
-
-    // ---- Language -----------------------------------------------------------
-    // 0 German, 2 English: sets the title, captions, tool tips and the message
-    // table (which also resets Label2, Label3 and the status window Label7);
-    // 1 only records the choice program-wide; other codes do nothing.
-    void SetSprache(short AktSprache);
-    // The window's message texts, Meldung(0) to Meldung(25), in the language
-    // last applied; Meldung(14) is always empty.
-    sprache::Meldungstabelle Meldung;
+    Geraetezustand& Zustand() override { return *this; }
 
     // ---- Pages and mode groups ----------------------------------------------
     // Shows the page Index (0, 1, 3 to 7; any other index shows page 2).
@@ -64,7 +57,6 @@ public:
     void Check3_Click(int Index);
     void Check6_Click(int Index);
     void Text16_LostFocus(int Index);
-    void Image3_Click(int Index);
 
     // Writes the window's variables into its controls.
     void SetzeAnzeige();
@@ -72,22 +64,8 @@ public:
     // ---- Upload (Fahrtregler4_7_Upload.cpp) ------------------------------------
     // "Daten lesen (Upload)": identity, date, the six records and the curve.
     void Command3_Click();
-    // The exchange link, the status window and the battery page's procedures;
-    // made on first use.
-    DeviceLink& Link();
-    StatusWindow& Statusfenster();
+    // The battery page's procedures; made on first use.
 
-    // ---- Port (Fahrtregler4_7_Port.cpp) ---------------------------------------
-    // The window holds its port open (set by Connect, cleared by Disconnect).
-    bool PortOffen = false;
-    void SucheCOMPorts();
-    void Combo1_Click();
-    void Command1_Click(); // "Abbruch": closes the port and the window
-    void Command2_Click(); // Connect
-    void Command6_Click(); // Disconnect
-    void Command8_Click(); // "Suche Ports"
-    void Form_Unload(int& Cancel) override;
-    PortPanel& Anschluss();
     Spannungsueberwachung& Akku();
 
     // ---- Motor curves, cross mixer, read-back and download --------------------
@@ -184,12 +162,9 @@ public:
     QPushButton* Command6 = nullptr;
     QLabel* Label7 = nullptr;
     QPushButton* Command1 = nullptr;
-    plat::SerialControl* MSComm1 = nullptr;
 
     // ---- Page buttons and page frames -----------------------------------------
     plat::ControlArray<QPushButton> Command7;
-    // The pages the buttons Command7 show.
-    ::Seiten Seiten;
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
@@ -344,13 +319,9 @@ private:
     void verbindeDownload(); // Command4, Command5, Check8, Text10 lost focus
     void Kennlinienliste();  // Combo2 from the curve folder
     void Standardwerte();    // the variables' defaults at loading
-    void verbindePort();   // Combo1, Command1, Command2, Command6, Command8
     void verbindeStatus(); // Command10
     void verbindeRemote(); // the remote page
     void verbindeHilfe();  // Label49, Label51
 
-    std::shared_ptr<DeviceLink> m_link;
-    std::shared_ptr<StatusWindow> m_status;
-    std::shared_ptr<PortPanel> m_portPanel;
     std::unique_ptr<Spannungsueberwachung> m_akku;
 };

@@ -33,20 +33,6 @@ QString ohneRandLeerzeichen(const QString& s)
 }
 } // namespace
 
-StatusWindow& Fahrtregler4_7::Statusfenster()
-{
-    if (!m_status)
-        m_status = std::make_shared<StatusWindow>(Label7, [this] { return Meldung(0); });
-    return *m_status;
-}
-
-DeviceLink& Fahrtregler4_7::Link()
-{
-    if (!m_link)
-        m_link = std::make_shared<DeviceLink>(MSComm1, this, &Statusfenster());
-    return *m_link;
-}
-
 Spannungsueberwachung& Fahrtregler4_7::Akku()
 {
     if (!m_akku) {

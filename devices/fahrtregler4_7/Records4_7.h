@@ -4,6 +4,7 @@
 // S (battery monitor), G (cross mixer), F (feature) and the one-point frames
 // K (curve point), I and A (wheel tables).
 #include "devices/common/Akkutabelle.h"
+#include "devices/common/Geraetefenster.h"
 #include "devices/common/Record.h"
 
 #include <QString>
@@ -14,10 +15,11 @@ namespace records4_7 {
 constexpr float VoltProStufe = 0.12854f;
 } // namespace records4_7
 
-// Every variable the records carry, plus what the upload reads besides them.
+// Every variable the records carry, plus what the upload reads besides them
+// (Geraetezustand).
 // Integer variables are 16-bit like the device's tool always kept them; the
 // warning limits (in Akkudaten) are single precision.
-struct Parameter4_7 : Akkudaten {
+struct Parameter4_7 : Akkudaten, Geraetezustand {
     Parameter4_7() { VoltProStufe = records4_7::VoltProStufe; }
 
     // P
@@ -73,17 +75,6 @@ struct Parameter4_7 : Akkudaten {
     short KreuzAussenMax = 0;
     short KreuzKurve = 0;
     short KreuzIndex = 0;
-
-    // Read by the upload besides the records.
-    QString FirmwareVersion;
-    QString FirmwareDatum;
-    short FirmwareStufe = 1;
-    // The device's motor curve: point n at IstKennlinie[n] (1..40), whether it
-    // arrived in IstPunktErhalten[n]; IstAnzahl counts the points received.
-    std::array<short, 46> IstKennlinie{};
-    std::array<bool, 46> IstPunktErhalten{};
-    short IstAnzahl = 0;
-    bool KennlinieGueltig = false;
 };
 
 namespace records4_7 {

@@ -1,0 +1,92 @@
+#include "devices/common/Geraetefenster.h"
+
+#include "app/core/Grund.h"
+#include "devices/common/DeviceLink.h"
+#include "platform/SerialControl.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+Geraetefenster::Geraetefenster(const sprache::Sprachtabelle& texte, QWidget* parent)
+    : plat::Form(parent), Meldung(texte.meldungsanzahl), m_texte(texte)
+{
+    MSComm1 = new plat::SerialControl(this);
+    MSComm1->setObjectName(QStringLiteral("MSComm1"));
+}
+
+Geraetefenster::~Geraetefenster() = default;
+
+void Geraetefenster::SetSprache(short AktSprache)
+{
+    if (sprache::SetSprache(this, m_texte, Meldung, AktSprache))
+        nachSprache();
+}
+
+void Geraetefenster::richteEin(const Einrichtung& e, plat::ControlArray<plat::ClickImage>* flaggen)
+{
+    m_einrichtung = e;
+    if (!m_einrichtung.comPort)
+        m_einrichtung.comPort = &Grund::ComPortFahrtregler;
+    if (QComboBox* c = e.port.Combo1)
+        connect(c, qOverload<int>(&QComboBox::activated), this, [this](int) { Combo1_Click(); });
+    const std::pair<QPushButton*, void (Geraetefenster::*)()> knoepfe[] = {
+        {e.abbruch, &Geraetefenster::Command1_Click},
+        {e.verbinden, &Geraetefenster::Command2_Click},
+        {e.trennen, &Geraetefenster::Command6_Click},
+        {e.suche, &Geraetefenster::Command8_Click},
+    };
+    for (const auto& [knopf, handler] : knoepfe)
+        if (knopf)
+            connect(knopf, &QPushButton::clicked, this, [this, h = handler] { (this->*h)(); });
+    if (flaggen)
+        for (const auto& [i, bild] : flaggen->items()) {
+            bild->setCursor(Qt::PointingHandCursor);
+            connect(bild, &plat::ClickImage::clicked, this, [this, i = i] { Image3_Click(i); });
+        }
+}
+
+StatusWindow& Geraetefenster::Statusfenster()
+{
+    if (!m_status)
+        m_status = std::make_shared<StatusWindow>(m_einrichtung.statusLabel, [this] { return Meldung(0); },
+                                                  m_einrichtung.statusForm);
+    return *m_status;
+}
+
+DeviceLink& Geraetefenster::Link()
+{
+    if (!m_link)
+        m_link = std::make_shared<DeviceLink>(MSComm1, this, &Statusfenster());
+    return *m_link;
+}
+
+PortPanel& Geraetefenster::Anschluss()
+{
+    if (!m_portPanel)
+        m_portPanel = std::make_shared<PortPanel>(this, MSComm1, &PortOffen, m_einrichtung.comPort,
+                                                  m_einrichtung.iniSchluessel, m_einrichtung.port,
+                                                  [this](int i) { return Meldung(i); });
+    return *m_portPanel;
+}
+
+void Geraetefenster::SucheCOMPorts() { Anschluss().SucheCOMPorts(); }
+void Geraetefenster::Combo1_Click() { Anschluss().Combo1_Click(); }
+void Geraetefenster::Command1_Click() { Anschluss().Command1_Click(); }
+void Geraetefenster::Command2_Click() { Anschluss().Command2_Click(); }
+void Geraetefenster::Command6_Click() { Anschluss().Command6_Click(); }
+void Geraetefenster::Command8_Click() { Anschluss().Command8_Click(); }
+
+void Geraetefenster::Form_Unload(int& Cancel)
+{
+    (void)Cancel; // the unloading always goes on
+    Anschluss().Form_Unload();
+}
+
+void Geraetefenster::zentrieren()
+{
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
+}

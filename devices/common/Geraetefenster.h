@@ -1,0 +1,124 @@
+#pragma once
+// The base of every device window: what each of them owns the same way.
+//
+//   - the serial control MSComm1 and the flag PortOffen;
+//   - the message table Meldung and the language switch SetSprache over the
+//     window's language table (flags Image3(0) German, Image3(2) English);
+//   - the pages (Seiten) the page buttons switch;
+//   - the exchange link, the status window and the port panel, made on first
+//     use from what the window names in richteEin;
+//
+// What an upload reads besides the records (firmware identity, date and
+// level, the device's motor curve) is a Geraetezustand, part of the window's
+// parameter variables; the window hands it to the chains through Zustand().
+//
+// A window makes its controls in its constructor, then calls richteEin with
+// its status label, its port controls and its INI key; the port buttons are
+// wired here. Its own rules stay in the window (SetzeAnzeige, LeseAnzeige,
+// mode groups) and in the tables its chains are described by.
+#include "devices/common/PortPanel.h"
+#include "devices/common/Seiten.h"
+#include "devices/common/Sprachtabelle.h"
+#include "devices/common/StatusWindow.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class DeviceLink;
+class QLabel;
+class QPushButton;
+namespace plat {
+class SerialControl;
+}
+
+// What the upload reads besides the parameter records.
+struct Geraetezustand {
+    // Points 1..40 of the device curve (element 0 unused, room for 45).
+    static constexpr int Kurvenplaetze = 46;
+
+    QString FirmwareVersion;
+    QString FirmwareDatum;
+    short FirmwareStufe = 1;
+    // The device's motor curve: point n at IstKennlinie[n], whether it
+    // arrived in IstPunktErhalten[n]; IstAnzahl counts the points received.
+    std::array<short, Kurvenplaetze> IstKennlinie{};
+    std::array<bool, Kurvenplaetze> IstPunktErhalten{};
+    short IstAnzahl = 0;
+    bool KennlinieGueltig = false;
+};
+
+class Geraetefenster : public plat::Form {
+    Q_OBJECT
+public:
+    // texte: the window's language table (title, captions, tool tips,
+    // message texts); it outlives the window.
+    Geraetefenster(const sprache::Sprachtabelle& texte, QWidget* parent = nullptr);
+    ~Geraetefenster() override;
+
+    // ---- Language -------------------------------------------------------------
+    // 0 German, 2 English: title, captions, tool tips and the message table,
+    // then nachSprache(); 1 only records the choice program-wide; other codes
+    // do nothing.
+    void SetSprache(short AktSprache);
+    void Image3_Click(int Index) { SetSprache(short(Index)); }
+    // The window's message texts in the language last applied.
+    sprache::Meldungstabelle Meldung;
+    const sprache::Sprachtabelle& Texte() const { return m_texte; }
+
+    // ---- Port -----------------------------------------------------------------
+    plat::SerialControl* MSComm1 = nullptr;
+    bool PortOffen = false; // set by Connect, cleared by Disconnect
+    void SucheCOMPorts();
+    void Combo1_Click();
+    void Command1_Click(); // "Abbruch": closes the port and the window
+    void Command2_Click(); // Connect
+    void Command6_Click(); // Disconnect
+    void Command8_Click(); // "Suche Ports"
+    void Form_Unload(int& Cancel) override;
+
+    // The window's upload state (part of its parameter variables).
+    virtual Geraetezustand& Zustand() = 0;
+
+    // ---- Pages ----------------------------------------------------------------
+    ::Seiten Seiten;
+
+    // ---- Chassis pieces, made on first use --------------------------------------
+    DeviceLink& Link();
+    StatusWindow& Statusfenster();
+    PortPanel& Anschluss();
+
+protected:
+    // What the window names once its controls exist.
+    struct Einrichtung {
+        QLabel* statusLabel = nullptr;              // the status window (Label7)
+        StatusWindow::Form statusForm = StatusWindow::Form::Anhaengen;
+        PortPanel::Steuerung port;                  // Combo1 and the enabled-state lists
+        QPushButton* suche = nullptr;               // "Suche Ports" (Command8)
+        QPushButton* verbinden = nullptr;           // Connect (Command2)
+        QPushButton* trennen = nullptr;             // Disconnect (Command6)
+        QPushButton* abbruch = nullptr;             // "Abbruch" (Command1)
+        QString iniSchluessel = QStringLiteral("FAHRTREGLER");
+        short* comPort = nullptr;                   // default: Grund::ComPortFahrtregler
+    };
+    // Takes the window's port and status controls and wires the port buttons
+    // and the language flags (when the window has them).
+    void richteEin(const Einrichtung& e, plat::ControlArray<plat::ClickImage>* flaggen = nullptr);
+
+    // Runs after every language applied with texts (codes 0 and 2): the
+    // window's own captions that depend on state.
+    virtual void nachSprache() {}
+
+    // Puts the window in the middle of the screen.
+    void zentrieren();
+
+private:
+    const sprache::Sprachtabelle& m_texte;
+    Einrichtung m_einrichtung;
+    std::shared_ptr<StatusWindow> m_status;
+    std::shared_ptr<DeviceLink> m_link;
+    std::shared_ptr<PortPanel> m_portPanel;
+};
