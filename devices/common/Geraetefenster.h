@@ -82,6 +82,15 @@ public:
 
     // The window's upload state (part of its parameter variables).
     virtual Geraetezustand& Zustand() = 0;
+    // Writes the window's variables into its controls.
+    virtual void SetzeAnzeige() {}
+
+    // The controls the chains write: identity (Label2), date (Label3), the
+    // download button (Command4) and the status label (Label7).
+    QLabel* Kennungsanzeige() const { return m_einrichtung.kennungLabel; }
+    QLabel* Datumsanzeige() const { return m_einrichtung.datumLabel; }
+    QPushButton* Downloadknopf() const { return m_einrichtung.download; }
+    QLabel* Statuslabel() const { return m_einrichtung.statusLabel; }
 
     // ---- Pages ----------------------------------------------------------------
     ::Seiten Seiten;
@@ -95,6 +104,9 @@ protected:
     // What the window names once its controls exist.
     struct Einrichtung {
         QLabel* statusLabel = nullptr;              // the status window (Label7)
+        QLabel* kennungLabel = nullptr;             // firmware identity (Label2)
+        QLabel* datumLabel = nullptr;               // firmware date (Label3)
+        QPushButton* download = nullptr;            // "Daten übertragen (Download)" (Command4)
         StatusWindow::Form statusForm = StatusWindow::Form::Anhaengen;
         PortPanel::Steuerung port;                  // Combo1 and the enabled-state lists
         QPushButton* suche = nullptr;               // "Suche Ports" (Command8)

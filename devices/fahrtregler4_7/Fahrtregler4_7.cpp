@@ -1,6 +1,7 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "app/core/Grund.h"
+#include "devices/common/Ketten.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_7/Bilder4_7.h"
 #include "devices/fahrtregler4_7/Texte4_7.h"
@@ -60,6 +61,9 @@ Fahrtregler4_7::Fahrtregler4_7(QWidget* parent)
 
     Einrichtung e;
     e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
     e.port.Combo1 = Combo1;
     e.port.getrenntAktiv = {Combo1, Command2, Command8};
     e.port.verbundenAktiv = {Command3, Command6, Command10, Command9};

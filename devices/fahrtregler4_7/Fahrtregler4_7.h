@@ -31,6 +31,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 class DeviceLink;
+namespace kette {
+struct Upload;
+}
 class StatusWindow;
 class PortPanel;
 
@@ -59,11 +62,12 @@ public:
     void Text16_LostFocus(int Index);
 
     // Writes the window's variables into its controls.
-    void SetzeAnzeige();
+    void SetzeAnzeige() override;
 
     // ---- Upload (Fahrtregler4_7_Upload.cpp) ------------------------------------
     // "Daten lesen (Upload)": identity, date, the six records and the curve.
     void Command3_Click();
+    const kette::Upload& Uploadkette();
     // The battery page's procedures; made on first use.
 
     Spannungsueberwachung& Akku();
@@ -324,4 +328,5 @@ private:
     void verbindeHilfe();  // Label49, Label51
 
     std::unique_ptr<Spannungsueberwachung> m_akku;
+    std::unique_ptr<kette::Upload> m_upload;
 };

@@ -4,6 +4,7 @@
 
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
+#include "devices/common/Ketten.h"
 #include "devices/common/StatusWindow.h"
 
 #include <QComboBox>
@@ -14,24 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-// The text of a reply between its STX and its ETX, one character per byte.
-QString innererText(const QByteArray& puffer)
-{
-    return QString::fromLatin1(puffer.mid(1, puffer.size() - 2));
-}
-
-// Leading and trailing blanks off (only blanks, as the identity is compared).
-QString ohneRandLeerzeichen(const QString& s)
-{
-    int a = 0, e = s.size();
-    while (a < e && s.at(a) == QLatin1Char(' '))
-        ++a;
-    while (e > a && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(a, e - a);
-}
-} // namespace
 
 Spannungsueberwachung& Fahrtregler4_7::Akku()
 {
@@ -66,134 +49,52 @@ void Fahrtregler4_7::verbindeUpload()
     }
 }
 
+const kette::Upload& Fahrtregler4_7::Uploadkette()
+{
+    if (!m_upload) {
+        auto u = std::make_unique<kette::Upload>();
+        u->kennung.text = records4_7::Firmwarekennung;
+        u->stufenAb = {records4_7::StufeZweiAb};
+        // Which replies are taken, kept unparsed or waited past goes by length
+        // and letter, record by record.
+        constexpr int L = 12;
+        const auto K = Annahme::Behalten, A = Annahme::Ablehnen, P = Annahme::Parsen;
+        const struct {
+            char b;
+            const char* label;
+            Annahme kurz, fremd;
+        } zeilen[] = {
+            {'P', "Motoren: ", A, K},         {'W', "Waffenkanal: ", K, A},
+            {'T', "Waffen-Zeiten: ", K, A},   {'Z', "Waffen-Zeiten2: ", K, A},
+            {'S', "Spannungsüberwachung: ", K, P}, {'G', "Kreuzmischer: ", K, P},
+        };
+        for (const auto& z : zeilen) {
+            kette::Satzlesen s;
+            s.buchstabe = z.b;
+            s.label = QString::fromUtf8(z.label);
+            s.loeschen = z.b == 'P';
+            s.regel = Laengenregel{L, z.b, z.kurz, z.fremd};
+            s.parse = [this, b = z.b](const QByteArray& p) { records4_7::parse(b, *this, p); };
+            u->saetze.push_back(s);
+        }
+        // A short motor record means factory state.
+        u->saetze[0].jederRahmen = [this](const QByteArray& p) {
+            if (p.size() < L)
+                Auslieferzustand = true;
+        };
+        u->saetze[4].parse = [this](const QByteArray& p) {
+            records4_7::parse('S', *this, p);
+            Akku().UeberfuehreAkkudaten();
+            Akku().SelektAkkuspannungen();
+        };
+        u->kurve = kette::Kurvelesen{};
+        u->kurve->punkte = records4_7::Kennlinienpunkte;
+        m_upload = std::move(u);
+    }
+    return *m_upload;
+}
+
 void Fahrtregler4_7::Command3_Click()
 {
-    DeviceLink& link = Link();
-    DeviceLink::Kette kette(link);
-    if (!kette)
-        return; // another exchange of this window is waiting
-    Halt halten(this);
-
-    auto fehlschlag = [this] {
-        Command4->setEnabled(false);
-        ZeigeMeldung(Meldung(9));
-    };
-
-    // 1. Firmware identity. However the wait ended, no reply in time stops
-    // the chain: a device whose identity was not checked is never read.
-    {
-        Schritt s;
-        s.anfrage = DeviceLink::Abfrage('V');
-        s.versionsabfrage = true;
-        s.parser = [this](const QByteArray& p) {
-            FirmwareVersion = innererText(p);
-            Label2->setText(FirmwareVersion);
-        };
-        const Austausch e = link.abfrage(s);
-        if (!e.komplett || e.fristAbgelaufen) {
-            ZeigeMeldung(Meldung(4));
-            fehlschlag();
-            return;
-        }
-        const QString kennung = QString::fromLatin1(records4_7::Firmwarekennung);
-        if (ohneRandLeerzeichen(FirmwareVersion.toUpper()) != kennung) {
-            ZeigeMeldung(Meldung(5) + kennung + Meldung(6) + FirmwareVersion + Meldung(7));
-            fehlschlag();
-            return;
-        }
-    }
-
-    // 2. Firmware date and level.
-    {
-        Schritt s;
-        s.anfrage = DeviceLink::Abfrage('D');
-        s.parser = [this](const QByteArray& p) {
-            FirmwareDatum = innererText(p);
-            Label3->setText(FirmwareDatum);
-        };
-        if (!link.abfrage(s).komplett) {
-            fehlschlag();
-            return;
-        }
-        FirmwareStufe = PruefeDatum(FirmwareDatum, QString::fromLatin1(records4_7::StufeZweiAb)) ? 2 : 1;
-    }
-
-    // 3. to 8. The records. Which replies are taken, kept unparsed or waited
-    // past goes by length and letter, record by record.
-    struct Satzschritt {
-        char buchstabe;
-        QString label;
-        Annahme kurz;
-        Annahme fremderBuchstabe;
-    };
-    const Satzschritt saetze[] = {
-        {'P', QStringLiteral("Motoren: "), Annahme::Ablehnen, Annahme::Behalten},
-        {'W', QStringLiteral("Waffenkanal: "), Annahme::Behalten, Annahme::Ablehnen},
-        {'T', QStringLiteral("Waffen-Zeiten: "), Annahme::Behalten, Annahme::Ablehnen},
-        {'Z', QStringLiteral("Waffen-Zeiten2: "), Annahme::Behalten, Annahme::Ablehnen},
-        {'S', QString::fromUtf8("Spannungsüberwachung: "), Annahme::Behalten, Annahme::Parsen},
-        {'G', QStringLiteral("Kreuzmischer: "), Annahme::Behalten, Annahme::Parsen},
-    };
-    constexpr int satzlaenge = 12;
-    for (const Satzschritt& z : saetze) {
-        const char b = z.buchstabe;
-        Schritt s;
-        s.anfrage = DeviceLink::Abfrage(b);
-        s.volleLaenge = satzlaenge;
-        s.statusLabel = z.label;
-        s.statusLoeschen = b == 'P';
-        const Laengenregel regel{satzlaenge, b, z.kurz, z.fremderBuchstabe};
-        s.annahme = [this, regel, b](const QByteArray& p) {
-            const Annahme a = regel(p);
-            if (b == 'P' && p.size() < satzlaenge)
-                Auslieferzustand = true; // a short motor record means factory state
-            return a;
-        };
-        s.parser = [this, b](const QByteArray& p) {
-            records4_7::parse(b, *this, p);
-            if (b == 'S') {
-                Akku().UeberfuehreAkkudaten();
-                Akku().SelektAkkuspannungen();
-            }
-        };
-        if (!link.abfrage(s).komplett) {
-            fehlschlag();
-            return;
-        }
-    }
-
-    // 9. The motor curve: every point is asked; each reply is stored at its
-    // own point number, so a lost point leaves a gap instead of moving the
-    // later points.
-    KennlinieGueltig = false;
-    IstAnzahl = 0;
-    IstKennlinie.fill(0);
-    IstPunktErhalten.fill(false);
-    Statusfenster().SetDataStatusfenster(false, QStringLiteral("Kennlinie: "), QByteArray());
-    bool letzterPunkt = false;
-    for (int n = 1; n <= records4_7::Kennlinienpunkte; ++n) {
-        Schritt s;
-        s.anfrage = DeviceLink::Kennlinienpunkt(n);
-        s.volleLaenge = 4;
-        s.annahme = [](const QByteArray& p) { return p.size() >= 4 ? Annahme::Parsen : Annahme::Ablehnen; };
-        s.parser = [this, n](const QByteArray& p) {
-            ++IstAnzahl;
-            IstKennlinie[size_t(n)] = short(static_cast<unsigned char>(p.at(2)));
-            IstPunktErhalten[size_t(n)] = true;
-            Statusfenster().AddDataStatusfenster(p.mid(2, 1));
-        };
-        const Austausch e = link.abfrage(s);
-        if (e.abgebrochen && !e.komplett)
-            break; // port closed or window gone: no point can come any more
-        letzterPunkt = e.komplett;
-    }
-
-    // 10. Only the last point decides.
-    if (!letzterPunkt) {
-        ZeigeMeldung(Meldung(8));
-        fehlschlag();
-        return;
-    }
-    SetzeAnzeige();
-    Command4->setEnabled(true);
+    kette::fuehreAus(*this, Uploadkette());
 }
