@@ -12,7 +12,7 @@ namespace kette {
 
 QString Text::in(const Geraetefenster& f) const
 {
-    return meldung >= 0 ? f.Meldung(meldung) : fest;
+    return meldung >= 0 ? f.Meldung(meldung) + fest : fest;
 }
 
 namespace {
@@ -258,7 +258,7 @@ bool Downloadlauf::schritt(const Downloadschritt& s)
     if (m_abgebrochen)
         return false;
     if (!m_quittiert) {
-        if (m_d.nachFehler == Nachfehler::Auslassen && (s.auslassLabel.meldung >= 0 || !s.auslassLabel.fest.isNull()))
+        if (m_d.nachFehler == Nachfehler::Auslassen && !s.auslassLabel.leer())
             m_f.Statusfenster().SetDataStatusfenster(false, s.auslassLabel.in(m_f), s.auslassBytes);
         return true;
     }

@@ -34,20 +34,24 @@ class QPushButton;
 
 namespace kette {
 
-// A text of the window's message table, read when it is used (the language
-// may change between two runs).
+// A text of the window's message table (read when it is used: the language
+// may change between two runs), followed by a fixed text; or a fixed text
+// alone.
 struct Text {
-    int meldung = -1;  // index in Meldung, or -1 for the fixed text
+    int meldung = -1;  // index in Meldung, or -1: the fixed text alone
     QString fest;
     Text() = default;
     Text(const char* s) : fest(QString::fromUtf8(s)) {} // NOLINT: a fixed text
     Text(const QString& s) : fest(s) {}                  // NOLINT
-    static Text M(int index)
+    static Text M(int index, const char* anhang = nullptr)
     {
         Text t;
         t.meldung = index;
+        if (anhang)
+            t.fest = QString::fromUtf8(anhang);
         return t;
     }
+    bool leer() const { return meldung < 0 && fest.isNull(); }
     QString in(const Geraetefenster& f) const;
 };
 

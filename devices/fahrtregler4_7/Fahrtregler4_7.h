@@ -33,6 +33,7 @@
 class DeviceLink;
 namespace kette {
 struct Upload;
+struct Download;
 }
 class StatusWindow;
 class PortPanel;
@@ -89,6 +90,7 @@ public:
     bool LeseAnzeige();
     // "Daten übertragen (Download)".
     void Command4_Click();
+    const kette::Download& Downloadkette();
 
     // The file curve: points 1..SollAnzahl, element 0 stays 0.
     std::array<short, kennlinie::MaxWerte + 1> SollKennlinie{};
@@ -329,4 +331,5 @@ private:
 
     std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
 };

@@ -10,161 +10,106 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "app/core/System.h"
-#include "devices/common/DeviceLink.h"
-#include "devices/common/StatusWindow.h"
+#include "devices/common/Ketten.h"
+
+const kette::Download& Fahrtregler4_7::Downloadkette()
+{
+    if (m_download)
+        return *m_download;
+    using kette::Downloadschritt;
+    using kette::Text;
+    auto d = std::make_unique<kette::Download>();
+    d->leseAnzeige = [this] { return LeseAnzeige(); };
+    d->pruefe = [this]() -> std::optional<rec::FieldError> {
+        if (Lesefehler)
+            return Lesefehler;
+        return rec::buildAll(records4_7::Downloadfolge(), static_cast<const Parameter4_7&>(*this));
+    };
+
+    auto satz = [this](char b, Text label, Text auslassen, QByteArray bytes) {
+        Downloadschritt s;
+        s.buchstabe = b;
+        s.label = label;
+        s.loeschen = b == 'P';
+        s.baue = [this, b] { return records4_7::baue(b, *this); };
+        s.auslassLabel = auslassen;
+        s.auslassBytes = bytes;
+        return s;
+    };
+    const QByteArray blank(" ");
+    d->schritte.push_back(satz('P', Text::M(10), Text(), QByteArray()));
+    d->schritte.push_back(satz('W', Text::M(11), Text::M(11, " Fail"), blank));
+    d->schritte.push_back(satz('T', Text::M(24), Text::M(24, ": Fail"), QByteArray()));
+    d->schritte.push_back(satz('Z', Text::M(24), Text::M(24, ": Fail"), QByteArray()));
+    d->schritte.push_back(satz('S', Text::M(12), Text::M(12, ": Fail"), blank));
+    // G, with the mixer boxes as they stand now.
+    Downloadschritt g = satz('G', Text::M(13), Text::M(13, ": Fail"), blank);
+    g.vorher = [this] {
+        if (Option1(1)->isChecked() && !Check8->isChecked())
+            BerechneKreuzmischer();
+    };
+    d->schritte.push_back(g);
+
+    // The file curve, point by point.
+    Downloadschritt kurve;
+    kurve.art = Downloadschritt::Art::Punkte;
+    kurve.bedingung = [this] { return Check5->isChecked(); };
+    kurve.bereit = [this] {
+        if (!KennlinieGeladen) {
+            ZeigeMeldung(Meldung(16));
+            return false;
+        }
+        if (SollAnzahl < kennlinie::MinSendbar) {
+            ZeigeMeldung(Meldung(15));
+            return false;
+        }
+        return true;
+    };
+    kette::Reihe punkte;
+    punkte.von = 1;
+    punkte.bis = [this] { return int(SollAnzahl); };
+    punkte.baue = [this](int n) { return records4_7::KennlinienTelegramm(n, SollKennlinie[size_t(n)]); };
+    punkte.quittiert = [this](int n) {
+        // The device now holds points 1..n of the file curve.
+        IstAnzahl = short(n);
+        IstKennlinie[size_t(n)] = SollKennlinie[size_t(n)];
+        IstPunktErhalten[size_t(n)] = true;
+        for (size_t k = size_t(n) + 1; k < IstPunktErhalten.size(); ++k)
+            IstPunktErhalten[k] = false;
+        if (IstAnzahl >= kennlinie::MinSendbar)
+            KennlinieGueltig = true;
+    };
+    kurve.reihen = {punkte};
+    kurve.danach = [this] { SetzeAnzeige(); };
+    d->schritte.push_back(kurve);
+
+    // The wheel tables of the window's own mixer.
+    auto anzahl = [this]() -> int { return Check5->isChecked() ? SollAnzahl : IstAnzahl; };
+    Downloadschritt tabellen;
+    tabellen.art = Downloadschritt::Art::Punkte;
+    tabellen.bedingung = [this] { return KreuzmischerAktiv; };
+    tabellen.bereit = [this, anzahl] {
+        if (anzahl() < kennlinie::MinSendbar) {
+            ZeigeMeldung(Meldung(17));
+            return false;
+        }
+        return true;
+    };
+    const std::pair<char, const kreuzmischer::Tabelle*> tabelle[] = {{'I', &Innen}, {'A', &Aussen}};
+    for (const auto& [b, t] : tabelle) {
+        kette::Reihe r;
+        r.bis = [anzahl] { return std::min(anzahl(), kreuzmischer::Tabellengroesse - 1); };
+        r.baue = [b = b, t = t](int i) { return records4_7::TabellenTelegramm(b, i, (*t)[size_t(i)]); };
+        tabellen.reihen.push_back(r);
+    }
+    d->schritte.push_back(tabellen);
+
+    d->schritte.push_back(satz('F', Text::M(25), Text::M(25, ": Fail"), QByteArray()));
+    m_download = std::move(d);
+    return *m_download;
+}
 
 void Fahrtregler4_7::Command4_Click()
 {
-    DeviceLink& link = Link();
-    DeviceLink::Kette kette(link);
-    if (!kette)
-        return; // another exchange of this window is waiting
-    Halt halten(this);
-    StatusWindow& status = Statusfenster();
-
-    auto nichtsGesendet = [this](const QString& meldung) {
-        Label7->setText(Meldung(20));
-        ZeigeMeldung(meldung);
-    };
-
-    // 1. Read the controls back; refuse what cannot be sent.
-    if (!LeseAnzeige()) {
-        nichtsGesendet(Meldung(21));
-        return;
-    }
-    std::optional<rec::FieldError> fehler = Lesefehler;
-    if (!fehler)
-        fehler = rec::buildAll(records4_7::Downloadfolge(), static_cast<const Parameter4_7&>(*this));
-    if (fehler) {
-        nichtsGesendet(rec::Meldungstext(*fehler));
-        return;
-    }
-
-    bool quittiert = false;
-    bool abgebrochen = false;
-
-    // One write: log, send, wait for the acknowledgement.
-    auto schreibe = [&](const rec::Built& b, const std::function<void(const QByteArray&)>& log) {
-        if (!b.ok()) {
-            // Only possible when the variables changed during a wait.
-            quittiert = false;
-            abgebrochen = true;
-            ZeigeMeldung(rec::Meldungstext(*b.error));
-            return;
-        }
-        log(b.frame);
-        quittiert = link.schreiben(b.frame).komplett;
-    };
-    auto satz = [&](char buchstabe, const QString& label, bool loeschen) {
-        schreibe(records4_7::baue(buchstabe, *this),
-                 [&](const QByteArray& f) { status.SetDataStatusfenster(loeschen, label, f); });
-    };
-    auto punkt = [&](const rec::Built& b) {
-        schreibe(b, [&](const QByteArray& f) { status.AddDataStatusfenster(f.mid(2, 2)); });
-    };
-    auto ausgelassen = [&](const QString& label, const QByteArray& bytes) {
-        status.SetDataStatusfenster(false, label, bytes);
-    };
-    const QString fail = QStringLiteral(": Fail");
-    const QByteArray blank(" ");
-
-    // 2. P, always.
-    satz('P', Meldung(10), true);
-    if (abgebrochen)
-        return;
-
-    // 3. W, T, Z, S.
-    const struct {
-        char buchstabe;
-        int meldung;
-        QString ausgelassen;
-        QByteArray bytes;
-    } saetze[] = {
-        {'W', 11, Meldung(11) + QStringLiteral(" Fail"), blank},
-        {'T', 24, Meldung(24) + fail, QByteArray()},
-        {'Z', 24, Meldung(24) + fail, QByteArray()},
-        {'S', 12, Meldung(12) + fail, blank},
-    };
-    for (const auto& s : saetze) {
-        if (quittiert)
-            satz(s.buchstabe, Meldung(s.meldung), false);
-        else
-            ausgelassen(s.ausgelassen, s.bytes);
-        if (abgebrochen)
-            return;
-    }
-
-    // 4. G, with the mixer boxes as they stand now.
-    if (quittiert) {
-        if (Option1(1)->isChecked() && !Check8->isChecked())
-            BerechneKreuzmischer();
-        satz('G', Meldung(13), false);
-        if (abgebrochen)
-            return;
-    } else {
-        ausgelassen(Meldung(13) + fail, blank);
-    }
-
-    // 5. The file curve, point by point.
-    if (quittiert && Check5->isChecked()) {
-        if (!KennlinieGeladen) {
-            ZeigeMeldung(Meldung(16));
-        } else if (SollAnzahl < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(15));
-        } else {
-            for (int n = 1;; ++n) {
-                punkt(records4_7::KennlinienTelegramm(n, SollKennlinie[size_t(n)]));
-                if (abgebrochen)
-                    return;
-                if (quittiert) {
-                    // The device now holds points 1..n of the file curve.
-                    IstAnzahl = short(n);
-                    IstKennlinie[size_t(n)] = SollKennlinie[size_t(n)];
-                    IstPunktErhalten[size_t(n)] = true;
-                    for (size_t k = size_t(n) + 1; k < IstPunktErhalten.size(); ++k)
-                        IstPunktErhalten[k] = false;
-                    if (IstAnzahl >= kennlinie::MinSendbar)
-                        KennlinieGueltig = true;
-                }
-                if (!(n < SollAnzahl && quittiert))
-                    break;
-            }
-            SetzeAnzeige();
-        }
-    }
-
-    // 6. The wheel tables of the window's own mixer.
-    if (quittiert && KreuzmischerAktiv) {
-        auto anzahl = [this]() -> int { return Check5->isChecked() ? SollAnzahl : IstAnzahl; };
-        if (anzahl() < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(17));
-        } else {
-            const struct {
-                char buchstabe;
-                const kreuzmischer::Tabelle* tabelle;
-            } tabellen[] = {{'I', &Innen}, {'A', &Aussen}};
-            for (const auto& t : tabellen) {
-                for (int i = 0; quittiert && i <= anzahl() && i < kreuzmischer::Tabellengroesse; ++i) {
-                    punkt(records4_7::TabellenTelegramm(t.buchstabe, i, (*t.tabelle)[size_t(i)]));
-                    if (abgebrochen)
-                        return;
-                }
-            }
-        }
-    }
-
-    // 7. F.
-    if (quittiert) {
-        satz('F', Meldung(25), false);
-        if (abgebrochen)
-            return;
-    } else {
-        ausgelassen(Meldung(25) + fail, QByteArray());
-    }
-
-    // 8. The outcome.
-    if (quittiert)
-        Label7->setText(Label7->text() + Meldung(18));
-    else
-        ZeigeMeldung(Meldung(19));
+    kette::fuehreAus(*this, Downloadkette());
 }

@@ -7,6 +7,8 @@
 // channels back to the receiver.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
+#include "devices/common/Ketten.h"
+
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
 #include "devices/common/StatusWindow.h"
@@ -247,24 +249,7 @@ rec::Built Fahrtregler4_7::RemoteTelegramm() const
 
 void Fahrtregler4_7::Command9_Click()
 {
-    DeviceLink& link = Link();
-    DeviceLink::Kette kette(link);
-    if (!kette)
-        return; // another exchange of this window is waiting
-    Halt halten(this);
-
-    const rec::Built satz = RemoteTelegramm();
-    if (!satz.ok()) {
-        ZeigeMeldung(rec::Meldungstext(*satz.error));
-        return;
-    }
-    link.EingangLeeren();
-    Statusfenster().SetDataStatusfenster(true, QStringLiteral("Remote-Kommando: "), satz.frame);
-    bool quittiert = false;
-    if (link.senden(satz.frame)) {
-        plat::DoEvents();
-        quittiert = link.Quittungsschleife().komplett;
-    }
-    if (!quittiert)
-        ZeigeMeldung(Meldung(23));
+    kette::Remotesenden r;
+    r.baue = [this] { return RemoteTelegramm(); };
+    kette::fuehreAus(*this, r);
 }

@@ -9,6 +9,7 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "devices/common/DeviceLink.h"
+#include "devices/common/Ketten.h"
 #include "devices/common/StatusWindow.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
@@ -45,70 +46,52 @@ void Fahrtregler4_7::verbindeStatus()
 
 void Fahrtregler4_7::Command10_Click()
 {
-    if (!MSComm1->portOpen())
-        return;
-    DeviceLink& link = Link();
-    DeviceLink::Kette kette(link);
-    if (!kette)
-        return; // another exchange of this window is waiting
-    Halt halten(this);
-
-    Command10->setEnabled(false);
-
     const bool stufe2 = FirmwareStufe >= 2;
-    const int mindestlaenge = stufe2 ? MindestlaengeStufe2 : MindestlaengeStufe1;
-
-    link.EingangLeeren();
-    plat::DoEvents();
-    const bool gesendet = link.senden(DeviceLink::Abfrage('R'));
-    plat::DoEvents();
-
-    for (const auto& [i, l] : Label20.items())
-        l->clear();
-    for (const auto& [i, l] : Label45.items())
-        l->clear();
-    for (const auto& [i, l] : Label61.items())
-        l->clear();
-
-    if (gesendet) {
-        // Anything framed is logged; only an "R" frame that holds every byte
-        // read is the reply, anything else keeps the wait going.
-        const Laengenregel regel{mindestlaenge, 'R', Annahme::Ablehnen, Annahme::Ablehnen};
-        link.Empfangsschleife(
-            regel,
-            [this, stufe2](const QByteArray& p) {
-                for (int i = 0; i < 4; ++i) {
-                    const int empfaenger = byteAn(p, 3 * i + 3);
-                    const int richtung = byteAn(p, 3 * i + 4);
-                    int motor = byteAn(p, 3 * i + 5);
-                    if (richtung == Rueckwaerts)
-                        motor = -motor;
-                    const float prozent = float(empfaenger - EmpfaengerNeutral) / float(EmpfaengerHub) * 100.0f;
-                    Label20(i)->setText(ganz(double(prozent)));
-                    if (i < 3)
-                        Label45(i)->setText(ganz(double(motor) / 2.55));
-                }
-                Akkurohwert = short(byteAn(p, 15));
-                Akkuspannung = ::Akkuspannung(Akkurohwert, VoltProStufe);
-                Label26->setText(plat::formatNumber(double(Akkuspannung), 1));
-                if (Check2->isChecked()) {
-                    Label26->setText(QStringLiteral("(") + Label26->text());
-                    Label27->setText(QStringLiteral("V)"));
-                } else {
-                    Label27->setText(QStringLiteral("V"));
-                }
-                if (stufe2) {
-                    Label63->setVisible(true);
-                    Label61(0)->setText(ganz(byteAn(p, 16)));
-                    Label61(1)->setText(ganz(byteAn(p, 17)));
-                } else {
-                    Label63->setVisible(false);
-                }
-            },
-            mindestlaenge, false, QString::fromUtf8("Eingangskanäle/Motoren"), true);
-    }
-
-    if (!isUnloaded())
-        Command10->setEnabled(true);
-    plat::DoEvents();
+    kette::Statusabfrage a;
+    a.label = QString::fromUtf8("Eingangskanäle/Motoren");
+    a.knopf = Command10;
+    // Anything framed is logged; only an "R" frame that holds every byte
+    // read is the reply, anything else keeps the wait going.
+    a.regel = [stufe2] {
+        const int mindestlaenge = stufe2 ? MindestlaengeStufe2 : MindestlaengeStufe1;
+        return Laengenregel{mindestlaenge, 'R', Annahme::Ablehnen, Annahme::Ablehnen};
+    };
+    a.vorher = [this] {
+        for (const auto& [i, l] : Label20.items())
+            l->clear();
+        for (const auto& [i, l] : Label45.items())
+            l->clear();
+        for (const auto& [i, l] : Label61.items())
+            l->clear();
+    };
+    a.zeige = [this, stufe2](const QByteArray& p) {
+        for (int i = 0; i < 4; ++i) {
+            const int empfaenger = byteAn(p, 3 * i + 3);
+            const int richtung = byteAn(p, 3 * i + 4);
+            int motor = byteAn(p, 3 * i + 5);
+            if (richtung == Rueckwaerts)
+                motor = -motor;
+            const float prozent = float(empfaenger - EmpfaengerNeutral) / float(EmpfaengerHub) * 100.0f;
+            Label20(i)->setText(ganz(double(prozent)));
+            if (i < 3)
+                Label45(i)->setText(ganz(double(motor) / 2.55));
+        }
+        Akkurohwert = short(byteAn(p, 15));
+        Akkuspannung = ::Akkuspannung(Akkurohwert, VoltProStufe);
+        Label26->setText(plat::formatNumber(double(Akkuspannung), 1));
+        if (Check2->isChecked()) {
+            Label26->setText(QStringLiteral("(") + Label26->text());
+            Label27->setText(QStringLiteral("V)"));
+        } else {
+            Label27->setText(QStringLiteral("V"));
+        }
+        if (stufe2) {
+            Label63->setVisible(true);
+            Label61(0)->setText(ganz(byteAn(p, 16)));
+            Label61(1)->setText(ganz(byteAn(p, 17)));
+        } else {
+            Label63->setVisible(false);
+        }
+    };
+    kette::fuehreAus(*this, a);
 }
