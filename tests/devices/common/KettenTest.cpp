@@ -1,0 +1,316 @@
+// The chain runners against a simulated device of each protocol family: the
+// exact bytes each chain sends, the offset its records are parsed at, skip
+// entries versus stop after a missing acknowledgement, the identity verdict,
+// firmware levels by date and the rule for a lost last curve point.
+#include "devices/common/Geraetefenster.h"
+#include "devices/common/Ketten.h"
+#include "platform/SerialControl.h"
+#include "sim/DeviceSim.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "M0|" ... "M25|": every message is recognisable in what the window shows.
+const sprache::Sprachtabelle& testtexte()
+{
+    static const sprache::Sprachtabelle t = [] {
+        static std::vector<QByteArray> texte;
+        sprache::Sprachtabelle s{{"Kettentest", nullptr, "Chain test"}, {}, 26, {}};
+        for (int i = 0; i < 26; ++i)
+            texte.push_back("M" + QByteArray::number(i) + "|");
+        for (int i = 0; i < 26; ++i)
+            s.meldungen.push_back({i, {texte[size_t(i)].constData(), nullptr, texte[size_t(i)].constData()}});
+        return s;
+    }();
+    return t;
+}
+
+QString M(int i) { return QStringLiteral("M%1|").arg(i); }
+
+struct Testzustand : Geraetezustand {
+    int p1 = -1, p2 = -1, s1 = -1;
+};
+
+class Testfenster : public Geraetefenster, public Testzustand {
+public:
+    Testfenster() : Geraetefenster(testtexte())
+    {
+        Label2 = new QLabel(this);
+        Label3 = new QLabel(this);
+        Label7 = new QLabel(this);
+        Command4 = new QPushButton(this);
+        Einrichtung e;
+        e.statusLabel = Label7;
+        e.kennungLabel = Label2;
+        e.datumLabel = Label3;
+        e.download = Command4;
+        richteEin(e);
+        SetSprache(0);
+    }
+    Geraetezustand& Zustand() override { return *this; }
+    void SetzeAnzeige() override { ++anzeigen; }
+
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label7;
+    QPushButton* Command4;
+    int anzeigen = 0;
+};
+
+// One protocol family, as small as the runners need it.
+struct Familie {
+    const char* name;
+    int fuell;              // filler of the queries, -1: none
+    int daten;              // data bytes of a record
+    bool buchstabe;         // the reply carries the letter at byte 2
+    bool ungelesen;         // one unread byte before the ETX
+    std::vector<const char*> stufenAb;
+    const char* datum;
+    short stufe;            // the level the date gives
+    kette::Nachfehler nachFehler;
+    bool kurve;
+    kette::Kurvenurteil kurvenurteil;
+
+    int antwortlaenge() const { return 2 + daten + (buchstabe ? 1 : 0) + (ungelesen ? 1 : 0); }
+    int versatz() const { return buchstabe ? 2 : 1; }
+
+    QByteArray abfrage(char b) const
+    {
+        QByteArray f("\x02?", 2);
+        f.append(b);
+        if (fuell >= 0)
+            f.append(char(fuell));
+        return f.append('\x03');
+    }
+    QByteArray antwort(char b, int erstes) const
+    {
+        QByteArray f(1, '\x02');
+        if (buchstabe)
+            f.append(b);
+        for (int i = 0; i < daten; ++i)
+            f.append(char(erstes + i));
+        if (ungelesen)
+            f.append('\x55');
+        return f.append('\x03');
+    }
+    QByteArray satz(char b) const
+    {
+        QByteArray f("\x02", 1);
+        f.append(b);
+        for (int i = 0; i < daten; ++i)
+            f.append(char(0xA0 + i));
+        return f.append('\x03');
+    }
+};
+
+void PrintTo(const Familie& f, std::ostream* os) { *os << f.name; }
+
+const Familie familien[] = {
+    {"NeunMitBuchstabe", 0xFF, 9, true, false, {"20181020"}, "20.10.2018", 2, kette::Nachfehler::Auslassen, true,
+     kette::Kurvenurteil::LetzterPunkt},
+    {"NeunOhneBuchstabe", 0xFF, 9, false, true, {"20150408", "20151202", "20180501"}, "02.12.2015", 3,
+     kette::Nachfehler::Auslassen, true, kette::Kurvenurteil::LetzterPunkt},
+    {"Sieben", -1, 7, false, false, {"20100101"}, "31.12.2009", 1, kette::Nachfehler::Stop, true,
+     kette::Kurvenurteil::Nie},
+    {"NeunOhneFueller", -1, 9, false, false, {}, "01.01.2010", 1, kette::Nachfehler::Stop, false,
+     kette::Kurvenurteil::LetzterPunkt},
+};
+
+QByteArray text(const char* t) { return QByteArray(1, '\x02') + QByteArray(t) + QByteArray(1, '\x03'); }
+
+QByteArray kurvenabfrage(int n)
+{
+    QByteArray f("\x02?K", 3);
+    return f.append(char(n)).append('\x03');
+}
+
+class Ketten : public ::testing::TestWithParam<Familie> {
+protected:
+    void SetUp() override
+    {
+        const Familie& f = GetParam();
+        ordner.useAsProgramFolder();
+        const QString pfad = sim.slavePath();
+        plat::SerialControl::setResolver([pfad](int) { return pfad; });
+        sim.setAbfragelaenge(f.fuell >= 0 ? 5 : 4);
+        for (char b : {'P', 'S', 'F'}) {
+            sim.setSatzlaenge(b, f.daten + 3);
+            sim.setQuittung(b, DeviceSim::Quittung::Ack);
+        }
+        sim.setSatzlaenge('K', 5);
+        sim.setAntwort(f.abfrage('V'), text("zul-firmex77 "));
+        sim.setAntwort(f.abfrage('D'), text(f.datum));
+        sim.setAntwort(f.abfrage('P'), f.antwort('P', 0x11));
+        sim.setAntwort(f.abfrage('S'), f.antwort('S', 0x31));
+        for (int n = 1; n <= 40; ++n)
+            sim.setAntwort(kurvenabfrage(n), QByteArray("\x02K", 2) + char(n * 3) + '\x03');
+
+        w = new Testfenster;
+        w->MSComm1->setCommPort(7);
+        ASSERT_TRUE(w->MSComm1->setPortOpen(true));
+        scripted().clear();
+
+        upload.fuellbyte = f.fuell;
+        upload.kennung.text = "ZUL-FIRMEX77";
+        upload.stufenAb = f.stufenAb;
+        const Laengenregel regel{f.antwortlaenge(), f.buchstabe ? 'P' : char(0), Annahme::Ablehnen,
+                                 Annahme::Ablehnen};
+        kette::Satzlesen p;
+        p.buchstabe = 'P';
+        p.label = QStringLiteral("Motoren: ");
+        p.loeschen = true;
+        p.regel = regel;
+        p.parse = [this, f](const QByteArray& a) {
+            w->p1 = static_cast<unsigned char>(a.at(f.versatz()));
+            w->p2 = static_cast<unsigned char>(a.at(f.versatz() + 1));
+        };
+        kette::Satzlesen s = p;
+        s.buchstabe = 'S';
+        s.loeschen = false;
+        s.regel.buchstabe = f.buchstabe ? 'S' : char(0);
+        s.parse = [this, f](const QByteArray& a) { w->s1 = static_cast<unsigned char>(a.at(f.versatz())); };
+        upload.saetze = {p, s};
+        if (f.kurve) {
+            upload.kurve = kette::Kurvelesen{};
+            upload.kurve->urteil = f.kurvenurteil;
+        }
+
+        download.nachFehler = f.nachFehler;
+        for (char b : {'P', 'S', 'F'}) {
+            kette::Downloadschritt d;
+            d.buchstabe = b;
+            d.label = kette::Text::M(10 + (b == 'S') + 2 * (b == 'F'));
+            d.loeschen = b == 'P';
+            d.baue = [f, b] { return rec::Built{f.satz(b), std::nullopt}; };
+            d.auslassLabel = kette::Text::M(10 + (b == 'S') + 2 * (b == 'F'), " Fail");
+            download.schritte.push_back(d);
+        }
+    }
+
+    void TearDown() override
+    {
+        delete w;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        plat::SerialControl::setResolver({});
+    }
+
+    QList<QByteArray> empfangen() const
+    {
+        QList<QByteArray> r;
+        for (const DeviceSim::Frame& fr : sim.frames())
+            r << fr.bytes;
+        return r;
+    }
+
+    TempFolder ordner;
+    DeviceSim sim;
+    Testfenster* w = nullptr;
+    kette::Upload upload;
+    kette::Download download;
+};
+
+TEST_P(Ketten, UploadSendetGenauDieAbfragenUndParstAmVersatzDerFamilie)
+{
+    const Familie& f = GetParam();
+    EXPECT_TRUE(kette::fuehreAus(*w, upload));
+
+    QList<QByteArray> erwartet = {f.abfrage('V'), f.abfrage('D'), f.abfrage('P'), f.abfrage('S')};
+    if (f.kurve)
+        for (int n = 1; n <= 40; ++n)
+            erwartet << kurvenabfrage(n);
+    EXPECT_EQ(empfangen(), erwartet);
+    EXPECT_EQ(w->p1, 0x11);
+    EXPECT_EQ(w->p2, 0x12);
+    EXPECT_EQ(w->s1, 0x31);
+    EXPECT_EQ(w->FirmwareVersion, QStringLiteral("zul-firmex77 "));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("zul-firmex77 "));
+    EXPECT_EQ(w->Label3->text(), QString::fromLatin1(f.datum));
+    EXPECT_EQ(w->FirmwareStufe, f.stufe);
+    EXPECT_EQ(w->IstAnzahl, f.kurve ? 40 : 0);
+    if (f.kurve)
+        EXPECT_EQ(w->IstKennlinie[40], 120);
+    EXPECT_EQ(w->anzeigen, 1);
+    EXPECT_TRUE(w->Command4->isEnabled());
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join(QLatin1Char('/')).toStdString();
+}
+
+TEST_P(Ketten, FremdeKennungWirdAusDenTeilenGemeldetUndNichtsWeiterGefragt)
+{
+    const Familie& f = GetParam();
+    sim.setAntwort(f.abfrage('V'), text("ZUL-FIRMEX99"));
+    w->Command4->setEnabled(true);
+    EXPECT_FALSE(kette::fuehreAus(*w, upload));
+    EXPECT_EQ(scripted().texts(), QStringList({M(5) + "ZUL-FIRMEX77" + M(6) + "ZUL-FIRMEX99" + M(7), M(9)}));
+    EXPECT_EQ(empfangen(), QList<QByteArray>{f.abfrage('V')});
+    EXPECT_FALSE(w->Command4->isEnabled());
+    EXPECT_EQ(w->anzeigen, 0);
+}
+
+TEST_P(Ketten, EinVerlorenerLetzterKurvenpunktEntscheidetNachDerRegelDerFamilie)
+{
+    const Familie& f = GetParam();
+    if (!f.kurve)
+        GTEST_SKIP() << "no curve in this family";
+    sim.entferneAntwort(kurvenabfrage(40));
+    sim.entferneAntwort(kurvenabfrage(17));
+    const bool ok = kette::fuehreAus(*w, upload);
+    EXPECT_EQ(w->IstAnzahl, 38);
+    EXPECT_FALSE(w->IstPunktErhalten[17]);
+    EXPECT_EQ(w->IstKennlinie[18], 54); // stored at its own number
+    if (f.kurvenurteil == kette::Kurvenurteil::LetzterPunkt) {
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(scripted().texts(), QStringList({M(8), M(9)}));
+        EXPECT_EQ(w->anzeigen, 0);
+    } else {
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(scripted().texts().isEmpty());
+        EXPECT_EQ(w->anzeigen, 1);
+    }
+}
+
+TEST_P(Ketten, DownloadSchreibtJedenSatzNachQuittung)
+{
+    const Familie& f = GetParam();
+    EXPECT_TRUE(kette::fuehreAus(*w, download));
+    EXPECT_EQ(empfangen(), QList<QByteArray>({f.satz('P'), f.satz('S'), f.satz('F')}));
+    EXPECT_TRUE(w->Label7->text().endsWith(M(18))) << w->Label7->text().toStdString();
+    EXPECT_TRUE(scripted().texts().isEmpty());
+}
+
+TEST_P(Ketten, NachFehlenderQuittungAuslassEintraegeOderStop)
+{
+    const Familie& f = GetParam();
+    sim.setQuittung('P', DeviceSim::Quittung::FalschesErstes);
+    EXPECT_FALSE(kette::fuehreAus(*w, download));
+    EXPECT_EQ(empfangen(), QList<QByteArray>{f.satz('P')});
+    EXPECT_EQ(scripted().texts(), QStringList{M(19)});
+    const QString log = w->Label7->text();
+    const bool auslassen = f.nachFehler == kette::Nachfehler::Auslassen;
+    EXPECT_EQ(log.contains(M(11) + " Fail"), auslassen) << log.toStdString();
+    EXPECT_EQ(log.contains(M(12) + " Fail"), auslassen) << log.toStdString();
+    EXPECT_FALSE(log.contains(M(18)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Familien, Ketten, ::testing::ValuesIn(familien),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Firmwarestufe, JedeGrenzeNurNachDerVorigen)
+{
+    const std::vector<const char*> ab = {"20150408", "20151202", "20180501"};
+    const struct {
+        const char* datum;
+        short stufe;
+    } faelle[] = {{"07.04.2015", 1}, {"08.04.2015", 2}, {"01.12.2015", 2}, {"02.12.2015", 3},
+                  {"01.05.2018", 4}, {"1.5.2018", 1},   {"2018.05.01", 1}};
+    for (const auto& c : faelle)
+        EXPECT_EQ(kette::Firmwarestufe(QString::fromLatin1(c.datum), ab), c.stufe) << c.datum;
+    EXPECT_EQ(kette::Firmwarestufe(QStringLiteral("01.05.2018"), {}, 3), 3) << "no levels: unchanged";
+}
+
+} // namespace
