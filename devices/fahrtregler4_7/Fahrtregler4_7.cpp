@@ -1,6 +1,7 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "app/core/Grund.h"
+#include "devices/common/Fernsteuerung.h"
 #include "devices/common/Ketten.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_7/Bilder4_7.h"

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 class DeviceLink;
+class Fernsteuerung;
 namespace kette {
 struct Upload;
 struct Download;
@@ -111,12 +112,14 @@ public:
 
     // ---- Remote drive (Fahrtregler4_7_Remote.cpp) -----------------------------
     // A channel value lies in 61..129; 94 to 96 is neutral.
-    static constexpr short Neutralwert = 95;
+    static constexpr short Neutralwert = 95; // as Fernsteuerung::Neutralwert
     bool RemoteBetrieb = false; // true: the page drives the device
     // Direction zone per channel: 0 neutral, 1 above 96, 2 below 94.
     short RemoteRichtung1 = 0, RemoteRichtung2 = 0, RemoteRichtung3 = 0, RemoteRichtung4 = 0;
     short RemoteWert1 = Neutralwert, RemoteWert2 = Neutralwert, RemoteWert3 = Neutralwert,
           RemoteWert4 = Neutralwert;
+    // The shared remote page on this window's four channels.
+    Fernsteuerung& Fern();
     // Greys the channel controls in local operation.
     void AnzeigeRemoteSetzen();
     void Option6_Click(int Index);
@@ -331,5 +334,6 @@ private:
 
     std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<Fernsteuerung> m_fern;
     std::unique_ptr<kette::Download> m_download;
 };
