@@ -460,14 +460,7 @@ void Fahrtregler4_7::Form_Load()
     SucheCOMPorts();
     Kennlinienliste();
 
-    // The curve pictures: 2200 x 1700 twips, x from -100 to 1100, y upwards
-    // from -100 to 1100.
-    for (plat::PictureBox* bild : {Picture1, Picture2}) {
-        bild->resize(plat::twipsToPx(2200), plat::twipsToPx(1700));
-        plat::DoEvents();
-        bild->Scale(-100, 1100, 1100, -100);
-    }
-    plat::DoEvents();
+    Kurven().BilderEinrichten();
 
     // Closed port: only connecting and the port search are possible.
     PortOffen = false;

@@ -13,6 +13,7 @@
 #include "devices/fahrtregler4_7/Records4_7.h"
 #include "devices/common/Kennlinie.h"
 #include "devices/common/Kreuzmischer.h"
+#include "devices/common/Kurvenseite.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -41,7 +42,7 @@ class PortPanel;
 
 // The window owns its parameter variables (Parameter4_7) as members under
 // their own names (Steuerungsart, Auslieferzustand, Waffenmodus ...).
-class Fahrtregler4_7 : public Geraetefenster, public Parameter4_7 {
+class Fahrtregler4_7 : public Geraetefenster, public Parameter4_7, public Sollkurve {
     Q_OBJECT
 public:
     explicit Fahrtregler4_7(QWidget* parent = nullptr);
@@ -76,6 +77,8 @@ public:
 
     // ---- Motor curves, cross mixer, read-back and download --------------------
     // (Fahrtregler4_7_Kennlinie.cpp, _LeseAnzeige.cpp, _Download.cpp)
+    // The shared curve page on this window's controls.
+    Kurvenseite& Kurven();
     // Reads the curve file named in Combo2 and draws both curves.
     void Command5_Click();
     // Draws the file curve in Picture1 and the device curve in Picture2.
@@ -93,13 +96,6 @@ public:
     void Command4_Click();
     const kette::Download& Downloadkette();
 
-    // The file curve: points 1..SollAnzahl, element 0 stays 0.
-    std::array<short, kennlinie::MaxWerte + 1> SollKennlinie{};
-    short SollAnzahl = 0;
-    bool KennlinieGeladen = false; // the last read gave a sendable curve
-    // The cross mixer's wheel tables (inner and outer wheel), entries 0..45.
-    kreuzmischer::Tabelle Innen{};
-    kreuzmischer::Tabelle Aussen{};
     // The first box the last read-back could not take (no number, or beyond
     // 16 bits, in a box without a correction); nothing may be sent then.
     std::optional<rec::FieldError> Lesefehler;
@@ -335,5 +331,6 @@ private:
     std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<Fernsteuerung> m_fern;
+    std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Download> m_download;
 };
