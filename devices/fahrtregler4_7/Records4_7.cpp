@@ -1,5 +1,7 @@
 #include "devices/fahrtregler4_7/Records4_7.h"
 
+#include "devices/common/Satztabelle.h"
+
 namespace records4_7 {
 
 const char* const Firmwarekennung = "ZUL-FIRMEX60";
@@ -12,19 +14,12 @@ using Field = rec::Field<P>;
 using rec::fixed;
 using rec::plain;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
+using rec::bytes;
 
 // A byte value as received, with one value standing for "not set".
 Field plainOr(const QString& name, short P::*m, std::function<short(int)> received)
 {
-    return Field{name, [m](const P& p) { return double(p.*m); },
-                 [m, received](P& p, int v) { p.*m = received(v); }};
+    return rec::plainOr<P, short>(name, m, std::move(received));
 }
 
 Layout makeP()
@@ -118,9 +113,7 @@ Layout makeT()
 
 Field duoZeit(int i)
 {
-    return Field{QStringLiteral("DuoZeiten(%1)").arg(i),
-                 [i](const P& p) { return double(p.DuoZeiten[size_t(i)]); },
-                 [i](P& p, int v) { p.DuoZeiten[size_t(i)] = short(v); }};
+    return rec::element(QStringLiteral("DuoZeiten(%1)").arg(i), &P::DuoZeiten, size_t(i));
 }
 
 Layout makeZ()
@@ -240,39 +233,19 @@ const Layout& FeatureTelegramm()
     return l;
 }
 
-const std::vector<const Layout*>& Downloadfolge()
+const rec::Satztabelle<Parameter4_7>& Saetze()
 {
-    static const std::vector<const Layout*> folge = {
-        &MotorTelegramm(),        &WaffenTelegramm(),       &WaffenzeitenTelegramm(),
-        &Waffenzeiten2Telegramm(), &SpannungsTelegramm(),   &KreuzmischerTelegramm(),
-        &FeatureTelegramm()};
-    return folge;
+    static const rec::Satztabelle<Parameter4_7> t(
+        {&MotorTelegramm(), &WaffenTelegramm(), &WaffenzeitenTelegramm(), &Waffenzeiten2Telegramm(),
+         &SpannungsTelegramm(), &KreuzmischerTelegramm(), &FeatureTelegramm()},
+        2);
+    return t;
 }
 
-const Layout* LayoutVon(char letter)
-{
-    for (const Layout* l : Downloadfolge())
-        if (l->letter == letter)
-            return l;
-    return nullptr;
-}
-
-rec::Built baue(char letter, const Parameter4_7& p)
-{
-    const Layout* l = LayoutVon(letter);
-    if (!l) {
-        rec::Built b;
-        b.error = rec::FieldError{letter, 0, QStringLiteral("Datensatz"), 0};
-        return b;
-    }
-    return rec::build(*l, p);
-}
-
-bool parse(char letter, Parameter4_7& p, const QByteArray& reply)
-{
-    const Layout* l = LayoutVon(letter);
-    return l && rec::parse(*l, p, reply, 2);
-}
+const std::vector<const Layout*>& Downloadfolge() { return Saetze().folge(); }
+const Layout* LayoutVon(char letter) { return Saetze().von(letter); }
+rec::Built baue(char letter, const Parameter4_7& p) { return Saetze().baue(letter, p); }
+bool parse(char letter, Parameter4_7& p, const QByteArray& reply) { return Saetze().parse(letter, p, reply); }
 
 rec::Built KennlinienTelegramm(int n, double wert)
 {
