@@ -1,5 +1,6 @@
 #include "devices/common/Geraetefenster.h"
 
+#include "app/core/Disk.h"
 #include "app/core/Grund.h"
 #include "devices/common/DeviceLink.h"
 #include "platform/SerialControl.h"
@@ -89,4 +90,19 @@ void Geraetefenster::zentrieren()
 {
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
+}
+
+void Geraetefenster::ZeigeSupportbild(const QString& datei)
+{
+    QString aufruf;
+    if (!ZeigeSupportDatei(datei, 0, aufruf))
+        return;
+    Statusfenster().SetDataStatusfenster(Grund::WebAktiv, aufruf, QByteArray());
+}
+
+void Geraetefenster::ZeigeHandbuch(const QString& datei)
+{
+    QString aufruf;
+    ZeigeSupportDatei(datei, 0, aufruf);
+    Statusfenster().SetDataStatusfenster(true, aufruf, QByteArray());
 }

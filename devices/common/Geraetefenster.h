@@ -95,6 +95,15 @@ public:
     // ---- Pages ----------------------------------------------------------------
     ::Seiten Seiten;
 
+    // ---- Help --------------------------------------------------------------------
+    // Opens a support picture of the folder "Support_DE" in the browser and
+    // logs the call in the status window: a web call starts the log afresh,
+    // local calls pile up.
+    void ZeigeSupportbild(const QString& datei);
+    // Opens the window's manual; the call starts the log afresh (after a
+    // failure, its message already shown, with an empty caption).
+    void ZeigeHandbuch(const QString& datei);
+
     // ---- Chassis pieces, made on first use --------------------------------------
     DeviceLink& Link();
     StatusWindow& Statusfenster();

@@ -4,7 +4,7 @@
 #include "devices/common/Fernsteuerung.h"
 #include "devices/common/Ketten.h"
 #include "devices/common/Steuerelemente.h"
-#include "devices/fahrtregler4_7/Bilder4_7.h"
+#include "devices/common/Bilder.h"
 #include "devices/fahrtregler4_7/Texte4_7.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"

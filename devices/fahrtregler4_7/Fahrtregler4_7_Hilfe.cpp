@@ -5,9 +5,6 @@
 // in the status window.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/core/Disk.h"
-#include "app/core/Grund.h"
-#include "devices/common/StatusWindow.h"
 
 namespace {
 const QString Handbuch = QStringLiteral("Fahrtregler4_7.pdf");
@@ -25,19 +22,5 @@ void Fahrtregler4_7::verbindeHilfe()
     connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
 }
 
-void Fahrtregler4_7::Label49_Click(int Index)
-{
-    // A web call starts the status window afresh; local calls pile up.
-    QString aufruf;
-    if (!ZeigeSupportDatei(Supportbild(Index), 0, aufruf))
-        return;
-    Statusfenster().SetDataStatusfenster(Grund::WebAktiv, aufruf, QByteArray());
-}
-
-void Fahrtregler4_7::Label51_Click()
-{
-    // After a failure (its message already shown) the entry has an empty caption.
-    QString aufruf;
-    ZeigeSupportDatei(Handbuch, 0, aufruf);
-    Statusfenster().SetDataStatusfenster(true, aufruf, QByteArray());
-}
+void Fahrtregler4_7::Label49_Click(int Index) { ZeigeSupportbild(Supportbild(Index)); }
+void Fahrtregler4_7::Label51_Click() { ZeigeHandbuch(Handbuch); }

@@ -1,4 +1,4 @@
-#include "devices/fahrtregler4_7/Bilder4_7.h"
+#include "devices/common/Bilder.h"
 
 #include <QPainter>
 #include <QPainterPath>

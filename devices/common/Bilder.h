@@ -1,5 +1,6 @@
 #pragma once
-// The small pictures of the 4_7 window, drawn by the program itself.
+// The small pictures of the device windows (language flags, cross mixer,
+// receiver types), drawn by the program itself.
 #include <QPixmap>
 
 QPixmap BildFlaggeDeutsch();
