@@ -53,7 +53,7 @@ StatusWindow& Geraetefenster::Statusfenster()
 {
     if (!m_status)
         m_status = std::make_shared<StatusWindow>(m_einrichtung.statusLabel, [this] { return Meldung(0); },
-                                                  m_einrichtung.statusForm);
+                                                  m_einrichtung.status);
     return *m_status;
 }
 
@@ -69,7 +69,7 @@ PortPanel& Geraetefenster::Anschluss()
     if (!m_portPanel)
         m_portPanel = std::make_shared<PortPanel>(this, MSComm1, &PortOffen, m_einrichtung.comPort,
                                                   m_einrichtung.iniSchluessel, m_einrichtung.port,
-                                                  [this](int i) { return Meldung(i); });
+                                                  [this](int i) { return Meldung(i); }, m_einrichtung.portPolitik);
     return *m_portPanel;
 }
 

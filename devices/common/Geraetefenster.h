@@ -116,7 +116,8 @@ protected:
         QLabel* kennungLabel = nullptr;             // firmware identity (Label2)
         QLabel* datumLabel = nullptr;               // firmware date (Label3)
         QPushButton* download = nullptr;            // "Daten übertragen (Download)" (Command4)
-        StatusWindow::Form statusForm = StatusWindow::Form::Anhaengen;
+        StatusWindow::Gestalt status;               // the status window's form
+        PortPanel::Politik portPolitik;             // when the port number is stored
         PortPanel::Steuerung port;                  // Combo1 and the enabled-state lists
         QPushButton* suche = nullptr;               // "Suche Ports" (Command8)
         QPushButton* verbinden = nullptr;           // Connect (Command2)

@@ -21,22 +21,53 @@ std::optional<int> ganzeZahl(const QString& text)
         return std::nullopt;
     return n;
 }
+
+bool nurZiffern(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+void setzeAktiv(const QList<QWidget*>& liste, bool aktiv)
+{
+    for (QWidget* w : liste)
+        if (w)
+            w->setEnabled(aktiv);
+}
 } // namespace
 
 PortPanel::PortPanel(plat::Form* fenster, plat::SerialControl* port, bool* portOffen, short* comPort,
                      const QString& iniSchluessel, Steuerung steuerung, std::function<QString(int)> meldung)
+    : PortPanel(fenster, port, portOffen, comPort, iniSchluessel, std::move(steuerung), std::move(meldung),
+                Politik{})
+{
+}
+
+PortPanel::PortPanel(plat::Form* fenster, plat::SerialControl* port, bool* portOffen, short* comPort,
+                     const QString& iniSchluessel, Steuerung steuerung, std::function<QString(int)> meldung,
+                     Politik politik)
     : m_fenster(fenster),
       m_port(port),
       m_portOffen(portOffen),
       m_comPort(comPort),
       m_schluessel(iniSchluessel),
       m_st(std::move(steuerung)),
-      m_meldung(std::move(meldung))
+      m_meldung(std::move(meldung)),
+      m_politik(std::move(politik))
 {
 }
 
 std::optional<int> PortPanel::Portnummer(const QString& name)
 {
+    // A typed number means that port: "12" is port 12, not the 2 that its
+    // last character alone would give.
+    const QString getippt = name.trimmed();
+    if (nurZiffern(getippt))
+        return ganzeZahl(getippt);
     if (name.isEmpty())
         return std::nullopt;
     return ganzeZahl(name.size() >= 5 ? name.right(2) : name.right(1));
@@ -44,16 +75,18 @@ std::optional<int> PortPanel::Portnummer(const QString& name)
 
 void PortPanel::setzeZustand(bool verbunden)
 {
-    for (QWidget* w : m_st.getrenntAktiv)
-        if (w)
-            w->setEnabled(!verbunden);
-    for (QWidget* w : m_st.verbundenAktiv)
-        if (w)
-            w->setEnabled(verbunden);
-    if (!verbunden)
-        for (QWidget* w : m_st.beimTrennenAus)
-            if (w)
-                w->setEnabled(false);
+    setzeAktiv(m_st.getrenntAktiv, !verbunden);
+    setzeAktiv(m_st.verbundenAktiv, verbunden);
+    setzeAktiv(m_st.bleibtNachTrennen, verbunden);
+    if (verbunden)
+        setzeAktiv(m_st.beimVerbindenAus, false);
+    else
+        setzeAktiv(m_st.beimTrennenAus, false);
+}
+
+void PortPanel::speichere(const QString& schluessel, int nummer)
+{
+    SchreibeIniWert(Sektion, schluessel, QString::number(nummer));
 }
 
 void PortPanel::SucheCOMPorts()
@@ -70,10 +103,13 @@ void PortPanel::SucheCOMPorts()
         m_port->setPortOpen(false);
     }
     QString wert;
+    const bool vorhanden = LeseIniWert(Sektion, m_schluessel, wert);
     std::optional<int> gespeichert;
-    if (LeseIniWert(Sektion, m_schluessel, wert))
+    if (vorhanden)
         gespeichert = ganzeZahl(wert);
-    if (gespeichert) {
+    if (vorhanden && !gespeichert && m_politik.ohneNummer == Politik::OhneNummer::TextLeer) {
+        // A value that names no port: nothing is preselected, nothing written.
+    } else if (gespeichert) {
         m_port->setCommPort(*gespeichert);
         m_port->setSettings(QString::fromLatin1(Einstellungen));
         m_port->setInputLen(0);
@@ -83,18 +119,20 @@ void PortPanel::SucheCOMPorts()
     } else {
         // Missing, empty or not a number: the default port.
         plat::setComboText(combo, QStringLiteral("COM2"));
-        SchreibeIniWert(Sektion, m_schluessel, QStringLiteral("2"));
+        speichere(m_schluessel, 2);
     }
     plat::DoEvents();
 }
 
 void PortPanel::Combo1_Click()
 {
+    if (m_politik.speichern != Politik::Speichern::BeiAuswahlUndTrennen)
+        return; // the choice alone stores nothing
     const std::optional<int> n = Portnummer(m_st.Combo1->currentText());
     if (!n)
         return;
     *m_comPort = short(*n);
-    SchreibeIniWert(Sektion, m_schluessel, QString::number(*m_comPort));
+    speichere(m_schluessel, *m_comPort);
 }
 
 void PortPanel::Command2_Click()
@@ -130,19 +168,35 @@ void PortPanel::Command6_Click()
     if (*m_portOffen) {
         m_port->setPortOpen(false);
         *m_portOffen = false;
-        setzeZustand(false);
+        // The disconnected state; what stays enabled after a connection stays.
+        setzeAktiv(m_st.getrenntAktiv, true);
+        setzeAktiv(m_st.verbundenAktiv, false);
+        setzeAktiv(m_st.beimTrennenAus, false);
     }
+    if (m_politik.speichern != Politik::Speichern::BeiAuswahlUndTrennen)
+        return; // Disconnect stores nothing
     const std::optional<int> n = Portnummer(m_st.Combo1->currentText());
     if (!n)
         return; // nothing sensible to store
     *m_comPort = short(*n);
-    SchreibeIniWert(Sektion, m_schluessel, QString::number(*m_comPort));
+    speichere(m_schluessel, *m_comPort);
 }
 
 void PortPanel::Command1_Click()
 {
     if (*m_portOffen)
         m_port->setPortOpen(false);
+    // Where the window stores its port on "Abbruch": the number of the last
+    // connect attempt, whether the port was open or not. Before any attempt
+    // the number is 0, which names no port: the stored value is then kept
+    // rather than overwritten by 0.
+    const int nummer = *m_comPort;
+    if (nummer > 0) {
+        if (m_politik.speichern == Politik::Speichern::NurBeiAbbruch)
+            speichere(m_schluessel, nummer);
+        if (!m_politik.abbruchSchluessel.isEmpty())
+            speichere(m_politik.abbruchSchluessel, nummer);
+    }
     if (m_fenster)
         m_fenster->Unload();
 }

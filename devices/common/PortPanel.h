@@ -5,7 +5,9 @@
 // enabled while the port is held.
 //
 // The window keeps its own controls, its PortOffen flag and its global port
-// variable; the panel works on them through pointers.
+// variable; the panel works on them through pointers. What differs between
+// the windows (their buttons, when the port number is stored, how a stored
+// value without a number is taken) is data: Steuerung and Politik.
 #include <QList>
 #include <QString>
 #include <functional>
@@ -25,6 +27,26 @@ public:
         QList<QWidget*> getrenntAktiv;      // enabled while disconnected (Combo1, Connect, search)
         QList<QWidget*> verbundenAktiv;     // enabled while connected (upload, Disconnect, ...)
         QList<QWidget*> beimTrennenAus;     // also disabled by Disconnect (download)
+        QList<QWidget*> beimVerbindenAus;   // also disabled by Connect (a download that needs a new upload)
+        QList<QWidget*> bleibtNachTrennen;  // enabled by Connect, left enabled by Disconnect,
+                                            // disabled in the loading state (setzeZustand(false))
+    };
+
+    // How the window stores its port number.
+    struct Politik {
+        enum class Speichern {
+            BeiAuswahlUndTrennen, // a choice in the list and Disconnect store the number
+            NurBeiAbbruch,        // only "Abbruch" stores it; choice and Disconnect store nothing
+        };
+        enum class OhneNummer {
+            WieFehlend, // a stored value without a number is taken as a missing key: "COM2" shown, "2" written
+            TextLeer,   // the list text stays empty and nothing is written
+        };
+        Speichern speichern = Speichern::BeiAuswahlUndTrennen;
+        // A further key of section "COMPORT" that "Abbruch" writes with the
+        // window's port number (empty: none).
+        QString abbruchSchluessel;
+        OhneNummer ohneNummer = OhneNummer::WieFehlend;
     };
 
     // port: the window's serial control; portOffen: the window's PortOffen;
@@ -34,12 +56,18 @@ public:
     // 3: the port failed to open), read at each use.
     PortPanel(plat::Form* fenster, plat::SerialControl* port, bool* portOffen, short* comPort,
               const QString& iniSchluessel, Steuerung steuerung, std::function<QString(int)> meldung);
+    // The same with the window's storage rules (the constructor above uses Politik{}).
+    PortPanel(plat::Form* fenster, plat::SerialControl* port, bool* portOffen, short* comPort,
+              const QString& iniSchluessel, Steuerung steuerung, std::function<QString(int)> meldung,
+              Politik politik);
 
     static constexpr const char* Einstellungen = "9600,n,8,1";
 
-    // The port number of a port name: a name of 5 or more characters gives
-    // its last two characters, a shorter one its last one ("COM1" 1, "COM12"
-    // 12, "7" 7); nothing when they are not a whole number.
+    // The port number of a port name. A text of digits (blanks around it
+    // allowed) is that whole number ("12" 12, "7" 7). Otherwise a name of 5
+    // or more characters gives its last two characters, a shorter one its
+    // last one ("COM1" 1, "COM12" 12); nothing when they are not a whole
+    // number.
     static std::optional<int> Portnummer(const QString& name);
 
     void SucheCOMPorts();
@@ -50,10 +78,14 @@ public:
     void Command1_Click(); // Abbruch: closes the port, unloads the window
     void Form_Unload();
 
-    // The enabled states of the table (connected or not).
+    // The enabled states of the table: connected, or the loading state.
     void setzeZustand(bool verbunden);
 
+    const Politik& politik() const { return m_politik; }
+
 private:
+    void speichere(const QString& schluessel, int nummer);
+
     plat::Form* m_fenster;
     plat::SerialControl* m_port;
     bool* m_portOffen;
@@ -61,4 +93,5 @@ private:
     QString m_schluessel;
     Steuerung m_st;
     std::function<QString(int)> m_meldung;
+    Politik m_politik;
 };

@@ -43,7 +43,16 @@ void setzeText(QLabel* label, const QString& text, qint64& letztesMalen)
 } // namespace
 
 StatusWindow::StatusWindow(QLabel* label, std::function<QString()> ueberschrift, Form form)
-    : m_label(label), m_ueberschrift(std::move(ueberschrift)), m_form(form)
+    : StatusWindow(label, std::move(ueberschrift), [form] {
+          Gestalt g;
+          g.form = form;
+          return g;
+      }())
+{
+}
+
+StatusWindow::StatusWindow(QLabel* label, std::function<QString()> ueberschrift, Gestalt gestalt)
+    : m_label(label), m_ueberschrift(std::move(ueberschrift)), m_gestalt(std::move(gestalt))
 {
     if (m_label)
         m_label->setTextFormat(Qt::PlainText);
@@ -71,11 +80,29 @@ QString StatusWindow::hexBytes(const QByteArray& bytes)
 
 void StatusWindow::SetDataStatusfenster(bool Loeschen, const QString& LabelStr, const QByteArray& ReceiveStr)
 {
-    const QString zeile = (m_ueberschrift ? m_ueberschrift() : QString()) + teileBeschriftung(LabelStr)
-                          + QStringLiteral("   ") + hexBytes(ReceiveStr);
-    const bool frisch = Loeschen || m_form == Form::Ersetzen;
+    const Gestalt& g = m_gestalt;
+    const bool frisch = Loeschen || g.form == Form::Ersetzen;
+    QString zeile;
+    if (g.fuehrendesLeerzeichen)
+        zeile += QLatin1Char(' ');
+    switch (g.kopf) {
+    case Gestalt::Kopf::JedeZeile:
+        if (m_ueberschrift)
+            zeile += m_ueberschrift();
+        break;
+    case Gestalt::Kopf::NurBeimLoeschen:
+        if (frisch && m_ueberschrift)
+            zeile += m_ueberschrift();
+        break;
+    case Gestalt::Kopf::Fest:
+        zeile += g.festerKopf;
+        break;
+    }
+    if (g.beschriftung)
+        zeile += (g.teilen ? teileBeschriftung(LabelStr) : LabelStr) + QStringLiteral("   ");
+    zeile += hexBytes(ReceiveStr);
     if (m_label)
-        setzeText(m_label, (frisch ? QString() : m_label->text()) + QLatin1Char(' ') + zeile, m_letztesMalen);
+        setzeText(m_label, (frisch ? QString() : m_label->text()) + zeile, m_letztesMalen);
     plat::DoEvents();
 }
 

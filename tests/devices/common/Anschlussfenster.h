@@ -36,6 +36,23 @@ inline void installiereTestPorts()
     });
 }
 
+class Anschlussfenster;
+
+// What the next Anschlussfenster takes for its port panel: its global port
+// number, its INI key, its storage rules and which buttons it switches (the
+// speed controllers' by default).
+struct Anschlussart {
+    short* comPort = &Grund::ComPortFahrtregler;
+    QString schluessel = QStringLiteral("FAHRTREGLER");
+    PortPanel::Politik politik;
+    std::function<PortPanel::Steuerung(Anschlussfenster&)> steuerung; // empty: the usual lists
+};
+inline Anschlussart& naechsteAnschlussart()
+{
+    static Anschlussart a;
+    return a;
+}
+
 class Anschlussfenster : public plat::Form {
 public:
     Anschlussfenster()
@@ -45,7 +62,7 @@ public:
           status(Label7, [this] { return Meldung.value(0); }),
           link(MSComm1, this, &status),
           panel(this, MSComm1, &PortOffen, &Grund::ComPortFahrtregler, QStringLiteral("FAHRTREGLER"),
-                PortPanel::Steuerung{Combo1, {}, {}, {}},
+                PortPanel::Steuerung{},
                 [this](int i) { return Meldung.value(i); })
     {
         auto* layout = new QVBoxLayout(this);
@@ -56,12 +73,16 @@ public:
             layout->addWidget(Command[i]);
         }
         layout->addWidget(Label7);
-        panel = PortPanel(this, MSComm1, &PortOffen, &Grund::ComPortFahrtregler, QStringLiteral("FAHRTREGLER"),
-                          PortPanel::Steuerung{Combo1,
-                                               {Combo1, Command[2], Command[8]},
-                                               {Command[3], Command[6], Command[10], Command[9]},
-                                               {Command[4]}},
-                          [this](int i) { return Meldung.value(i); });
+        PortPanel::Steuerung st;
+        st.Combo1 = Combo1;
+        st.getrenntAktiv = {Combo1, Command[2], Command[8]};
+        st.verbundenAktiv = {Command[3], Command[6], Command[10], Command[9]};
+        st.beimTrennenAus = {Command[4]};
+        const Anschlussart& art = naechsteAnschlussart();
+        if (art.steuerung)
+            st = art.steuerung(*this);
+        panel = PortPanel(this, MSComm1, &PortOffen, art.comPort, art.schluessel, st,
+                          [this](int i) { return Meldung.value(i); }, art.politik);
         QObject::connect(Command[1], &QPushButton::clicked, this, [this] { panel.Command1_Click(); });
         QObject::connect(Command[2], &QPushButton::clicked, this, [this] { panel.Command2_Click(); });
         QObject::connect(Command[6], &QPushButton::clicked, this, [this] { panel.Command6_Click(); });

@@ -91,6 +91,68 @@ TEST(StatusWindow, AddAndReplaceForms)
     EXPECT_EQ(label.text(), " - Status -    B   0x01 ");
 }
 
+// Every line form the device windows use: the text after a clearing line,
+// after a following line and after appended bytes.
+TEST(StatusWindow, EveryLineForm)
+{
+    using G = StatusWindow::Gestalt;
+    using K = G::Kopf;
+    using F = StatusWindow::Form;
+    auto gestalt = [](F form, K kopf, const QString& fest, bool blank, bool teilen, bool beschriftung) {
+        G g;
+        g.form = form;
+        g.kopf = kopf;
+        g.festerKopf = fest;
+        g.fuehrendesLeerzeichen = blank;
+        g.teilen = teilen;
+        g.beschriftung = beschriftung;
+        return g;
+    };
+    const QString M = QStringLiteral("- Statusanzeige -    "); // the window's heading
+    const QString L = QStringLiteral("Download Waffenkanal:  Fail");
+    const QString Lt = QStringLiteral("Download Waffenkanal:  Fa il"); // split after 25 characters
+    const QString K2 = QStringLiteral("Kennlinie: ");
+    const QString H1 = QStringLiteral("0x02 0x41 0x03 ");
+    const QString H2 = QStringLiteral("0x06 ");
+    const QString S = QStringLiteral(" - Statusmeldung - ");
+    const QString A = QStringLiteral("- Statusanzeige - ");
+    struct Fall {
+        const char* name;
+        G gestalt;
+        QString erste;  // after the clearing line (L, H1)
+        QString zweite; // after the following line (K2, H2)
+    };
+    const QString usual1 = " " + M + Lt + "   " + H1;
+    const QString whole1 = " " + M + L + "   " + H1;
+    const Fall faelle[] = {
+        {"usual: heading in every line, caption split, appended", G{}, usual1,
+         usual1 + " " + M + K2 + "   " + H2},
+        {"heading only in clearing lines, caption whole", gestalt(F::Anhaengen, K::NurBeimLoeschen, {}, true, false, true),
+         whole1, whole1 + " " + K2 + "   " + H2},
+        {"heading in every line, caption whole", gestalt(F::Anhaengen, K::JedeZeile, {}, true, false, true), whole1,
+         whole1 + " " + M + K2 + "   " + H2},
+        {"fixed heading in every line, caption split", gestalt(F::Anhaengen, K::Fest, S, true, true, true),
+         " " + S + Lt + "   " + H1, " " + S + Lt + "   " + H1 + " " + S + K2 + "   " + H2},
+        {"usual line, replacing", gestalt(F::Ersetzen, K::JedeZeile, {}, true, true, true), usual1,
+         " " + M + K2 + "   " + H2},
+        {"latest frame behind a fixed heading, no caption", gestalt(F::Ersetzen, K::Fest, A, false, true, false),
+         A + H1, A + H2},
+        {"latest line with its caption whole", gestalt(F::Ersetzen, K::Fest, M, false, false, true),
+         M + L + "   " + H1, M + K2 + "   " + H2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QLabel label(QStringLiteral("- Statusanzeige -"));
+        StatusWindow status(&label, [&] { return M; }, f.gestalt);
+        status.SetDataStatusfenster(true, L, B({0x02, 0x41, 0x03}));
+        EXPECT_EQ(label.text(), f.erste);
+        status.SetDataStatusfenster(false, K2, B({0x06}));
+        EXPECT_EQ(label.text(), f.zweite);
+        status.AddDataStatusfenster(B({0x7F}));
+        EXPECT_EQ(label.text(), f.zweite + "0x7F ");
+    }
+}
+
 } // namespace
 
 // A chain logs a line after every frame; the label is painted at most every

@@ -10,9 +10,16 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include "devices/common/DeviceLink.h"
+
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -58,6 +65,48 @@ TEST(Port4_7, SearchConnectDisconnectAndAbbruch)
     andere.setCommPort(5);
     EXPECT_TRUE(andere.setPortOpen(true)); // the port was released
     andere.setPortOpen(false);
+    plat::SerialControl::setResolver({});
+}
+
+// A port number typed into the window's list opens that port, through the
+// program's own port table in the INI file.
+TEST(Port4_7, TypedPortNumberOpensThatPort)
+{
+    TempFolder ordner;
+    ordner.useAsProgramFolder();
+    std::map<int, std::unique_ptr<DeviceSim>> sims;
+    QByteArray ini = "[COMPORT]\r\nFAHRTREGLER=2\r\n[SCHNITTSTELLEN]\r\n";
+    for (int n : {2, 12}) {
+        sims[n] = std::make_unique<DeviceSim>();
+        ini += "COM" + QByteArray::number(n) + "=" + sims[n]->slavePath().toUtf8() + "\r\n";
+    }
+    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), ini);
+    InstalliereSchnittstellen();
+    scripted().clear();
+
+    QPointer<Fahrtregler4_7> w = plat::Forms::instance<Fahrtregler4_7>();
+    EXPECT_EQ(w->Combo1->currentText(), QStringLiteral("COM2"));
+    const std::pair<QString, int> faelle[] = {{"12", 12}, {"2", 2}, {"COM12", 12}};
+    for (const auto& [text, port] : faelle) {
+        SCOPED_TRACE(text.toStdString());
+        w->Combo1->lineEdit()->clear();
+        QTest::keyClicks(w->Combo1->lineEdit(), text);
+        w->Command2->click();
+        ASSERT_TRUE(w->PortOffen);
+        EXPECT_EQ(Grund::ComPortFahrtregler, port);
+        for (auto& [n, sim] : sims)
+            sim->leereLog();
+        ASSERT_TRUE(w->Link().senden(DeviceLink::Abfrage('V')));
+        ASSERT_TRUE(sims[port]->warteAufFrames(1, 5000));
+        w->Command6->click();
+        EXPECT_TRUE(sims[port == 2 ? 12 : 2]->frames().isEmpty());
+        QString gespeichert;
+        LeseIniWertStill(QStringLiteral("COMPORT"), QStringLiteral("FAHRTREGLER"), gespeichert);
+        EXPECT_EQ(gespeichert, QString::number(port));
+    }
+    EXPECT_TRUE(scripted().texts().isEmpty());
+    plat::Forms::unload<Fahrtregler4_7>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     plat::SerialControl::setResolver({});
 }
 
