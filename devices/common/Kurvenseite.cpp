@@ -100,15 +100,15 @@ void Kurvenseite::BerechneKreuzmischer()
     const int v = kreuzmischer::InnenStandProzent(m_st.innenStand->text());
     m_st.innenStand->setText(kreuzmischer::Text(-v));
     m_st.aussenStand->setText(kreuzmischer::Text(v));
-    *m_kw.innenStand = short(rec::ProzentZuWert(v));
-    *m_kw.aussenStand = short(rec::ProzentZuWert(v));
+    *m_kw.innenStand = short(rec::ProzentZuWert(v, m_st.prozentregel));
+    *m_kw.aussenStand = short(rec::ProzentZuWert(v, m_st.prozentregel));
 
     const int w = kreuzmischer::Begrenzt(m_st.innenMax->text(), 0, 90);
-    *m_kw.innenMax = short(rec::ProzentZuWert(w));
+    *m_kw.innenMax = short(rec::ProzentZuWert(w, m_st.prozentregel));
     m_st.innenMax->setText(kreuzmischer::Text(w));
 
     const int x = kreuzmischer::Begrenzt(m_st.aussenMax->text(), 10, 100);
-    *m_kw.aussenMax = short(rec::ProzentZuWert(x));
+    *m_kw.aussenMax = short(rec::ProzentZuWert(x, m_st.prozentregel));
     m_st.aussenMax->setText(kreuzmischer::Text(x));
 
     const int k = kreuzmischer::Begrenzt(m_st.kurve->text(), 1, 9);

@@ -5,6 +5,7 @@
 // the curve in use.
 #include "devices/common/Kennlinie.h"
 #include "devices/common/Kreuzmischer.h"
+#include "devices/common/Record.h"
 
 #include <array>
 
@@ -41,6 +42,7 @@ public:
         QLineEdit* kurve = nullptr;           // Text7
         QLineEdit* innenMax = nullptr;        // Text8
         QLineEdit* aussenMax = nullptr;       // Text9
+        rec::Prozentregel prozentregel = rec::Prozentregel::Doppelt; // percent x 2.55 of the window
     };
     // The window's cross-mixer variables.
     struct Kreuzwerte {

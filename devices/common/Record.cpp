@@ -6,9 +6,20 @@
 
 namespace rec {
 
-double ProzentZuWert(double prozent)
+double ProzentZuWert(double prozent, Prozentregel regel)
 {
-    return plat::roundHalfEven(prozent * 2.55);
+    const double p = prozent * 2.55;
+    const double r = plat::roundHalfEven(p);
+    if (regel == Prozentregel::Doppelt || !std::isfinite(p) || std::fabs(p - r) != 0.5)
+        return r;
+    // A half in double precision: the part the product lost decides the side;
+    // fma gives it exactly.
+    const double rest = std::fma(prozent, 2.55, -p);
+    if (rest > 0)
+        return std::floor(p) + 1;
+    if (rest < 0)
+        return std::floor(p);
+    return r;
 }
 
 double WertZuProzent(double wert)

@@ -22,9 +22,20 @@ constexpr char ETX = 0x03;
 constexpr char ACK = 0x06;
 constexpr unsigned char Fuellbyte = 0xFF;
 
-// Percent as a record byte: percent x 2.55 in double precision, halves to even
-// (20 -> 51, 50 -> 127, 100 -> 255). Not range-checked.
-double ProzentZuWert(double prozent);
+// How a window rounds percent x 2.55 to a record byte. 2.55 is the double
+// nearest to it, which lies a little below 2.55.
+enum class Prozentregel {
+    // The product rounded to a double first, then to a whole number halves to
+    // even: 10 -> 26 (10 x 2.55 rounds to 25.5, a half, to even 26).
+    Doppelt,
+    // The exact product of the percentage and that double, rounded to the
+    // nearest whole number (halves to even): 10 -> 25 (25.4999...).
+    Exakt,
+};
+
+// Percent as a record byte: percent x 2.55, rounded as the rule says (both
+// rules give 20 -> 51, 50 -> 127, 90 -> 229, 100 -> 255). Not range-checked.
+double ProzentZuWert(double prozent, Prozentregel regel = Prozentregel::Doppelt);
 // A record byte shown as percent (value / 2.55).
 double WertZuProzent(double wert);
 // Volts per cell as a record byte: volts x 50 (single-precision volts widened

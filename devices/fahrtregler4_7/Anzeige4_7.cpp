@@ -2,6 +2,8 @@
 // the encodings the records use, and which controls can be edited.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
+#include "devices/common/Leseregeln.h"
+
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
 
@@ -47,48 +49,16 @@ QString zahl(long long v)
     return QString::number(v);
 }
 
-// A percent byte as the whole percent shown (value / 2.55; never a half).
-long long prozent(short wert)
-{
-    return plat::roundHalfEvenToInt(rec::WertZuProzent(wert));
-}
-
-QString reduzierungText(short wert)
-{
-    switch (wert) {
-    case 0:
-        return QStringLiteral(" 0%");
-    case 1:
-        return QStringLiteral("50%");
-    case 2:
-        return QStringLiteral("25%");
-    default:
-        return QString();
-    }
-}
-
 } // namespace
-
-// Selects option Index of a group; an index without an option selects nothing
-// (the group is cleared) and the variable keeps its value.
-static void waehle(const plat::ControlArray<QRadioButton>& gruppe, int index)
-{
-    if (QRadioButton* o = gruppe(index)) {
-        plat::setOption(o, true);
-        return;
-    }
-    for (const auto& [i, o] : gruppe.items())
-        plat::setOption(o, false);
-}
 
 void Fahrtregler4_7::SetzeAnzeige()
 {
     auto kreuzmischerTexte = [this] {
-        Text10->setText(QStringLiteral("-") + zahl(prozent(KreuzInnenStand)));
-        Text6->setText(zahl(prozent(KreuzAussenStand)));
+        Text10->setText(QStringLiteral("-") + zahl(lese::prozentZahl(KreuzInnenStand)));
+        Text6->setText(zahl(lese::prozentZahl(KreuzAussenStand)));
         Text7->setText(zahl(KreuzKurve));
-        Text8->setText(zahl(prozent(KreuzInnenMax)));
-        Text9->setText(zahl(prozent(KreuzAussenMax)));
+        Text8->setText(zahl(lese::prozentZahl(KreuzInnenMax)));
+        Text9->setText(zahl(lese::prozentZahl(KreuzAussenMax)));
     };
 
     if (Auslieferzustand) {
@@ -127,7 +97,7 @@ void Fahrtregler4_7::SetzeAnzeige()
         aktiv({Label15, Label16, Label17(0), Image1, Check8, Option10(0), Option10(1), Option10(2)}, false);
         aktiv({Option5(0), Option5(1)}, false);
 
-        plat::setOption(Option5(EmpfaengerFutaba ? 1 : 0), true);
+        lese::zeigeOption(Option5, EmpfaengerFutaba ? 1 : 0);
         return;
     }
 
@@ -160,7 +130,7 @@ void Fahrtregler4_7::SetzeAnzeige()
     // 4: the weapon mode and its group
     const int modus = Waffenmodus & 31;
     const int gezeigt = (modus >= 1 && modus <= 17) ? modus : 0;
-    plat::setOption(Option11(gezeigt), true);
+    lese::zeigeOption(Option11, gezeigt);
     CheckParametereinblendungen(short(gezeigt));
 
     // 5
@@ -175,21 +145,14 @@ void Fahrtregler4_7::SetzeAnzeige()
     Text14->setText(zahl(WaffeStotterPulse));
     Text15->setText(zahl(WaffeStotterPulsdauer));
     Text13->setText(zahl(SoftstartZeit));
-    {
-        const double x = rec::WertZuProzent(Leistungslimit);
-        Text18(0)->setText(x < 20 ? QStringLiteral("20")
-                                  : x > 99 ? QStringLiteral("100") : zahl(plat::roundHalfEvenToInt(x)));
-        const double y = rec::WertZuProzent(SoftstartLeistung);
-        Text18(1)->setText(y < 10 ? QStringLiteral("10")
-                                  : y > 99 ? QStringLiteral("100") : zahl(plat::roundHalfEvenToInt(y)));
-    }
+    Text18(0)->setText(lese::prozentText(Leistungslimit, 20));
+    Text18(1)->setText(lese::prozentText(SoftstartLeistung, 10));
 
     // 7
     haken(Check6(1), Motorfrequenz & 0xF0);
 
     // 8: mode times
-    Text16(0)->setText(zahl(ZeitlimitHBruecke[0]));
-    Text16(1)->setText(zahl(ZeitlimitHBruecke[0]));
+    lese::zeigeZwilling(Text16(0), Text16(1), ZeitlimitHBruecke[0]);
     if (SeilzugZeitlimit > 254)
         SeilzugZeitlimit = 0;
     if (Richtungswechselpause > 254)
@@ -215,11 +178,11 @@ void Fahrtregler4_7::SetzeAnzeige()
 
     // 9 to 11: LED mode and battery page; an LED mode 7 leaves the page as it is
     if ((LedModus & 7) < 7) {
-        waehle(Option2, LedModus & 7);
+        lese::zeigeOption(Option2, LedModus & 7);
         haken(Check3(0), LedModus & 0x40);
         haken(Check3(1), LedModus & 0x80);
-        plat::setComboText(Combo5(0), reduzierungText(Leistungsreduzierung1));
-        plat::setComboText(Combo5(1), reduzierungText(Leistungsreduzierung2));
+        plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
+        plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
         plat::setComboText(Combo3, records4_7::Akkutabelle4_7().name(Akkutyp));
         plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
         Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
@@ -242,19 +205,19 @@ void Fahrtregler4_7::SetzeAnzeige()
 
     // 12: receiver type
     aktiv({Option5(0), Option5(1)}, true);
-    plat::setOption(Option5(EmpfaengerFutaba ? 1 : 0), true);
+    lese::zeigeOption(Option5, EmpfaengerFutaba ? 1 : 0);
 
     // 13: PWM frequency; 3 to 15 show as 1 kHz
     {
         const int f = Motorfrequenz & 15;
-        plat::setOption(Option3(f <= 2 ? f : 1), true);
+        lese::zeigeOption(Option3, f <= 2 ? f : 1);
     }
 
     // 14: drive mode (selecting runs Option1_Click, which shows everything again)
-    plat::setOption(Option1((Steuerungsart & 7) != 0 ? 1 : 0), true);
+    lese::zeigeOption(Option1, (Steuerungsart & 7) != 0 ? 1 : 0);
 
     // 15: receiver channel 4
-    plat::setOption(Option10(FunktionZusatzkanal <= 0 ? 0 : FunktionZusatzkanal == 1 ? 1 : 2), true);
+    lese::zeigeOption(Option10, FunktionZusatzkanal <= 0 ? 0 : FunktionZusatzkanal == 1 ? 1 : 2);
 
     // 16
     haken(Check1(0), LinksRechtsVertauscht);

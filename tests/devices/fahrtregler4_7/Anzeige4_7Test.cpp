@@ -89,6 +89,35 @@ const Fall faelle[] = {
          EXPECT_EQ(w.Text18(0)->text(), QStringLiteral("50"));
          EXPECT_EQ(w.Text18(1)->text(), QStringLiteral("100"));
      }},
+    {"Prozente_0_zeigen_die_Untergrenzen",
+     [](Fahrtregler4_7& w) {
+         w.Leistungslimit = 0;
+         w.SoftstartLeistung = 0;
+     },
+     [](Fahrtregler4_7& w) {
+         EXPECT_EQ(w.Text18(0)->text(), QStringLiteral("20"));
+         EXPECT_EQ(w.Text18(1)->text(), QStringLiteral("10"));
+         EXPECT_EQ(w.Leistungslimit, 0);
+     }},
+    {"Zeitlimit_beide_Boxen_zeigen_die_erste_Kopie",
+     [](Fahrtregler4_7& w) {
+         w.ZeitlimitHBruecke[0] = 30;
+         w.ZeitlimitHBruecke[1] = 99;
+     },
+     [](Fahrtregler4_7& w) {
+         EXPECT_EQ(w.Text16(0)->text(), QStringLiteral("30"));
+         EXPECT_EQ(w.Text16(1)->text(), QStringLiteral("30"));
+     }},
+    {"Reduzierungen",
+     [](Fahrtregler4_7& w) {
+         w.Akkutyp = 1;
+         w.Leistungsreduzierung1 = 2;
+         w.Leistungsreduzierung2 = 1;
+     },
+     [](Fahrtregler4_7& w) {
+         EXPECT_EQ(w.Combo5(0)->currentText(), QStringLiteral("25%"));
+         EXPECT_EQ(w.Combo5(1)->currentText(), QStringLiteral("50%"));
+     }},
     {"Klammern_aendern_die_Variablen",
      [](Fahrtregler4_7& w) {
          w.BremsVerzoegerung = 30;

@@ -421,6 +421,21 @@ const Lesefall lesefaelle[] = {
     {"Warngrenze1_0", [](W& w) { return w.Text1(0); }, "0", [](W& w) { return w.Warngrenze1; }, double(3.4f), "0"},
     {"Warngrenze1_3_3", [](W& w) { return w.Text1(0); }, "3,3", [](W& w) { return w.Warngrenze1; }, double(3.3f), "3,3"},
     {"Warngrenze2_leer", [](W& w) { return w.Text1(1); }, "", [](W& w) { return w.Warngrenze2; }, double(3.2f), "3,2"},
+    // Text that is no number in a corrected box: taken as empty, or, where
+    // empty keeps the variable, as out of range.
+    {"ZeitlimitHBruecke_Text", [](W& w) { return w.Text16(0); }, "lang", [](W& w) { return w.ZeitlimitHBruecke[0]; }, 1, "1"},
+    {"ZeitlimitHBruecke_minus3", [](W& w) { return w.Text16(0); }, "-3", [](W& w) { return w.ZeitlimitHBruecke[0]; }, 1, "1"},
+    {"ZeitlimitHBruecke_12_5", [](W& w) { return w.Text16(1); }, "12,5", [](W& w) { return w.ZeitlimitHBruecke[1]; }, 12, "12,5"},
+    {"Seilzug_Text", [](W& w) { return w.Text16(11); }, "x", [](W& w) { return w.SeilzugZeitlimit; }, 0, "0"},
+    {"Servo_Text", [](W& w) { return w.Text16(13); }, "x", [](W& w) { return w.ServoVerfahrzeit; }, 40, "40"},
+    {"Softstartzeit_Text", [](W& w) { return w.Text13; }, "x", [](W& w) { return w.SoftstartZeit; }, 100, "100"},
+    {"Bremsverzoegerung_Text", [](W& w) { return w.Text12(0); }, "x", [](W& w) { return w.BremsVerzoegerung; }, 25, "25"},
+    {"Bremsverzoegerung_12_5", [](W& w) { return w.Text12(0); }, "12,5", [](W& w) { return w.BremsVerzoegerung; }, 12, "12,5"},
+    {"Bremsverzoegerung_minus1", [](W& w) { return w.Text12(0); }, "-1", [](W& w) { return w.BremsVerzoegerung; }, 25, "25"},
+    {"Leistungslimit_55_5", [](W& w) { return w.Text18(0); }, "55,5", [](W& w) { return w.Leistungslimit; }, 142, "55,5"},
+    {"Softstartleistung_10", [](W& w) { return w.Text18(1); }, "10", [](W& w) { return w.SoftstartLeistung; }, 51, "20"},
+    {"Anfahrrampe_55_6", [](W& w) { return w.Text12(1); }, "55,6", [](W& w) { return w.Anfahrrampe; }, 56, "56"},
+    {"Folgezeit_Text", [](W& w) { return w.Text16(6); }, "x", [](W& w) { return w.Folgezeit; }, 10, "10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(
@@ -494,29 +509,43 @@ TEST_F(Fenster4_7Kennlinie, BoxesWithoutACorrectionRefuseWhatCannotBeStored)
     w->Check2->setChecked(false);
     w->Text3->setText(QStringLiteral("4"));
     w->LeseAnzeige();
+    // Text and numbers beyond 16 bits are refused by the read-back; a number
+    // no rule brings into 0..255 is refused by the record. Either way the
+    // download sends nothing and names the field.
     const struct {
         std::function<QLineEdit*(W&)> box;
         const char* getippt;
         const char* feld;
+        bool beimLesen;
     } faelle[] = {
-        {[](W& w) { return w.Text3; }, "drei", "StotterPulse"},
-        {[](W& w) { return w.Text3; }, " ", "StotterPulse"},
-        {[](W& w) { return w.Text15; }, "70000", "WaffeStotterPulsdauer"},
-        {[](W& w) { return w.Text16(12); }, "-40000", "Richtungswechselpause"},
+        {[](W& w) { return w.Text3; }, "drei", "StotterPulse", true},
+        {[](W& w) { return w.Text3; }, " ", "StotterPulse", true},
+        {[](W& w) { return w.Text15; }, "70000", "WaffeStotterPulsdauer", true},
+        {[](W& w) { return w.Text16(12); }, "-40000", "Richtungswechselpause", true},
+        {[](W& w) { return w.Text3; }, "-1", "StotterPulse", false},
+        {[](W& w) { return w.Text14; }, "256", "WaffeStotterPulse", false},
+        {[](W& w) { return w.Text13; }, "-5", "SoftstartZeit", false},
+        {[](W& w) { return w.Text16(11); }, "-3", "SeilzugZeitlimit", false},
+        {[](W& w) { return w.Text12(1); }, "-2", "Anfahrrampe", false},
     };
     for (const auto& f : faelle) {
         QLineEdit* box = f.box(*w);
         const QString vorher = box->text();
         box->setText(QString::fromLatin1(f.getippt));
         w->LeseAnzeige();
-        ASSERT_TRUE(w->Lesefehler.has_value()) << f.getippt;
-        EXPECT_EQ(w->Lesefehler->field, QString::fromLatin1(f.feld));
+        EXPECT_EQ(w->Lesefehler.has_value(), f.beimLesen) << f.getippt;
+        const std::optional<rec::FieldError> fehler =
+            w->Lesefehler ? w->Lesefehler
+                          : rec::buildAll(records4_7::Downloadfolge(), static_cast<const Parameter4_7&>(*w));
+        ASSERT_TRUE(fehler.has_value()) << f.getippt;
+        EXPECT_EQ(fehler->field, QString::fromLatin1(f.feld));
         EXPECT_EQ(box->text(), QString::fromLatin1(f.getippt));
         box->setText(vorher);
     }
     EXPECT_EQ(w->StotterPulse, 4);
     w->LeseAnzeige();
     EXPECT_FALSE(w->Lesefehler.has_value());
+    EXPECT_FALSE(rec::buildAll(records4_7::Downloadfolge(), static_cast<const Parameter4_7&>(*w)).has_value());
 }
 
 } // namespace
