@@ -2,7 +2,11 @@
 
 #include "app/main/Einstellungen.h"
 #include "app/core/Grund.h"
+#include "devices/fahrtregler4_4/Fahrtregler4_4.h"
+#include "devices/fahrtregler4_5/Fahrtregler4_5.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
+#include "devices/fahrtregler_ant3/FahrtreglerAnt3.h"
+#include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
 #include "platform/Form.h"
 #include "tools/AkkuLaderegler.h"
 #include "tools/Check_USBKonverter.h"
@@ -25,6 +29,12 @@ const QHash<QString, Oeffner>& tabelle()
         {"Menue201", [] { plat::Forms::show<RS232Test>(); }},
         {"Menue202", [] { plat::Forms::show<Check_USBKonverter>(); }},
         {"Menue102q", [] { plat::Forms::show<Fahrtregler4_7>(); }},
+        {"Menue10x", [] { plat::Forms::show<FahrtreglerAnt3>(); }},
+        {"Menue102k", [] { plat::Forms::show<Fahrtregler4_4>(); }},
+        {"Menue102l", [] { plat::Forms::show<FahrtreglerBeetle1>(); }},
+        // One window for two models: the entry chooses the model.
+        {"Menue102j", [] { Grund::ModellVariante = 0; plat::Forms::show<Fahrtregler4_5>(); }},
+        {"Menue102o", [] { Grund::ModellVariante = 1; plat::Forms::show<Fahrtregler4_5>(); }},
         // Windows are added here as they are built.
     };
     return t;

@@ -4,6 +4,7 @@
 #include "app/core/Eingabefenster.h"
 #include "app/core/Grund.h"
 #include "app/main/IntroEquipment.h"
+#include "app/main/Fenster.h"
 #include "app/main/ZUL_KES_Tools_Main.h"
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
@@ -184,7 +185,10 @@ TEST_F(Startup, MenusPerEdition)
     for (const QString& n : {"Menue102q", "Menue101", "Menue101b", "Menue201", "Menue202", "Menue204",
                              "Menue901", "Menue103", "Menue909"})
         EXPECT_TRUE(w.eintrag(n)->isEnabled()) << n.toStdString();
-    EXPECT_FALSE(w.eintrag("Menue102k")->isEnabled());
+    const QStringList ohneFenster = {"Menue103", "Menue909", "Menue901"}; // handled by the main window
+    for (const QString& n : alle)
+        if (!w.eintrag(n)->isSeparator())
+            EXPECT_EQ(w.eintrag(n)->isEnabled(), HatFenster(n) || ohneFenster.contains(n)) << n.toStdString();
 
     run(w, "ZUL");
     for (const QString& n : alle)

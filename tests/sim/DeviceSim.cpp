@@ -1,7 +1,9 @@
 #include "sim/DeviceSim.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
@@ -23,14 +25,38 @@ qint64 DeviceSim::jetztUs()
 
 DeviceSim::DeviceSim()
 {
+    int p[2] = {-1, -1};
+    if (::pipe(p) == 0) {
+        for (int fd : p) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        }
+        m_weckLesen = p[0];
+        m_weckSchreiben = p[1];
+    }
     m_thread = std::thread([this] { lauf(); });
 }
 
 DeviceSim::~DeviceSim()
 {
     m_stop = true;
+    wecke();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_weckLesen >= 0)
+        ::close(m_weckLesen);
+    if (m_weckSchreiben >= 0)
+        ::close(m_weckSchreiben);
+}
+
+void DeviceSim::wecke()
+{
+    // A full pipe already holds a wake-up; nothing is lost when this fails.
+    const char c = 1;
+    if (m_weckSchreiben >= 0) {
+        const ssize_t n = ::write(m_weckSchreiben, &c, 1);
+        (void)n;
+    }
 }
 
 void DeviceSim::setAntwort(const QByteArray& anfrage, const Antwort& antwort)
@@ -61,6 +87,12 @@ void DeviceSim::setSatzlaenge(char buchstabe, int laenge)
 {
     std::lock_guard<std::mutex> l(m_mutex);
     m_satzlaengen[buchstabe] = laenge;
+}
+
+void DeviceSim::setStandardSatzlaenge(int laenge)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_standardSatzlaenge = laenge;
 }
 
 void DeviceSim::setAbfragelaenge(int laenge)
@@ -104,8 +136,11 @@ double DeviceSim::cpuMs() const
 
 void DeviceSim::sendeUngefragt(const Antwort& a)
 {
-    std::lock_guard<std::mutex> l(m_mutex);
-    m_ungefragt << a;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        m_ungefragt << a;
+    }
+    wecke();
 }
 
 QList<DeviceSim::Frame> DeviceSim::frames() const
@@ -135,9 +170,10 @@ QByteArray DeviceSim::offen() const
 void DeviceSim::trennen()
 {
     m_trennen = true;
-    // The thread closes the master on its next turn (within a few ms).
-    for (int i = 0; i < 200 && m_pty.ok(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    wecke();
+    // The thread closes the master as soon as it is out of a reply.
+    std::unique_lock<std::mutex> l(m_mutex);
+    m_cv.wait_for(l, std::chrono::milliseconds(2000), [&] { return m_getrennt.load() || m_beendet.load(); });
 }
 
 int DeviceSim::erwarteteLaenge(const QByteArray& b) const
@@ -150,7 +186,7 @@ int DeviceSim::erwarteteLaenge(const QByteArray& b) const
         return b.at(2) == 'K' ? 5 : m_abfragelaenge;
     }
     const auto it = m_satzlaengen.find(b.at(1));
-    return it == m_satzlaengen.end() ? 12 : it->second;
+    return it == m_satzlaengen.end() ? m_standardSatzlaenge : it->second;
 }
 
 void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs, qint64 ankunftUs)
@@ -267,14 +303,40 @@ void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
     }
 }
 
+int DeviceSim::restTimeoutMs() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    if (m_puffer.isEmpty())
+        return -1;
+    const qint64 bleibtUs = m_letzterEmpfangUs + RuheFuerRestUs - jetztUs();
+    return bleibtUs < 0 ? 0 : int(bleibtUs / 1000) + 1;
+}
+
 void DeviceSim::lauf()
 {
     // Sleep as exactly as the system can, so the pacing of the bytes and the
     // latency are what was set (the default slack adds 50 us to each sleep).
     ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    struct Ende {
+        DeviceSim* s;
+        ~Ende()
+        {
+            {
+                std::lock_guard<std::mutex> l(s->m_mutex);
+                s->m_beendet = true;
+            }
+            s->m_cv.notify_all();
+        }
+    } ende{this};
+    bool leitungTot = false; // the line hung up: wait on the wake-up pipe only
     while (!m_stop) {
         if (m_trennen) {
             m_pty.closeMaster();
+            {
+                std::lock_guard<std::mutex> l(m_mutex);
+                m_getrennt = true;
+            }
+            m_cv.notify_all();
             return;
         }
         QList<Antwort> ungefragt;
@@ -286,9 +348,16 @@ void DeviceSim::lauf()
             schreibe(a, jetztUs());
         if (!m_pty.ok())
             return;
-        pollfd p{m_pty.masterFd(), POLLIN, 0};
-        const int r = ::poll(&p, 1, 10);
-        if (r > 0 && (p.revents & POLLIN)) {
+        pollfd p[2] = {{m_weckLesen, POLLIN, 0}, {m_pty.masterFd(), POLLIN, 0}};
+        const int r = ::poll(p, leitungTot ? 1 : 2, restTimeoutMs());
+        if (r < 0 && errno != EINTR)
+            return;
+        if (p[0].revents & POLLIN) {
+            char leer[64];
+            while (::read(m_weckLesen, leer, sizeof leer) > 0) {
+            }
+        }
+        if (!leitungTot && (p[1].revents & POLLIN)) {
             char buf[4096];
             const ssize_t n = ::read(m_pty.masterFd(), buf, sizeof buf);
             if (n > 0) {
@@ -306,11 +375,19 @@ void DeviceSim::lauf()
                     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
                         std::chrono::microseconds(m_eingangFreiUs)));
                 }
-                m_letzterEmpfangUs = jetztUs();
+                {
+                    std::lock_guard<std::mutex> l(m_mutex);
+                    m_letzterEmpfangUs = jetztUs();
+                }
                 verarbeite(QByteArray(buf, int(n)), gelesen, abstand > 0 ? m_eingangFreiUs : gelesen);
+                continue;
             }
+            if (n == 0 || (errno != EAGAIN && errno != EINTR))
+                leitungTot = true; // never spin on a line that only reports errors
             continue;
         }
+        if (!leitungTot && (p[1].revents & (POLLHUP | POLLERR | POLLNVAL)))
+            leitungTot = true; // never spin on a hung-up line
         // A frame that never reaches its length (a free-form command) is
         // taken once the line has been quiet for a while.
         QByteArray rest;

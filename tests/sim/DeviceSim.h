@@ -7,7 +7,9 @@
 //     parts, a pause after a data byte 0x03 ...), or from a callback;
 //   - records (STX letter data ETX) with an acknowledgement policy per letter.
 // A latency before every answer and a pacing per byte (about 1040 us at
-// 9600 baud) make it as slow as a real line.
+// 9600 baud) make it as slow as a real line. Between frames the thread sleeps
+// in poll() on the line and on a wake-up pipe (stop, unasked bytes, the
+// device going away); it only sets a timeout while an unfinished frame waits.
 #include "sim/Pty.h"
 
 #include <QByteArray>
@@ -65,6 +67,8 @@ public:
     // Length of a record frame by letter (default 12); of a query without
     // "K" (default 5, 4 for windows without filler byte).
     void setSatzlaenge(char buchstabe, int laenge);
+    // Length of a record frame of a letter without its own (default 12).
+    void setStandardSatzlaenge(int laenge);
     void setAbfragelaenge(int laenge);
     void setLatenzMs(int ms);
     void setByteAbstandUs(int us);
@@ -108,11 +112,20 @@ private:
     // or now when that has passed), its bytes follow at their own pacing.
     void antworte(const QByteArray& frame, qint64 ankunftUs);
     void schreibe(const Antwort& a, qint64 ankunftUs);
+    // Wakes the thread out of its poll().
+    void wecke();
+
+    // The poll() timeout for the unfinished frame in m_puffer (-1: none).
+    int restTimeoutMs() const;
 
     Pty m_pty;
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_trennen{false};
+    std::atomic<bool> m_getrennt{false};
+    std::atomic<bool> m_beendet{false}; // the thread has left its loop
+    int m_weckLesen = -1;
+    int m_weckSchreiben = -1;
     std::atomic<qint64> m_antwortEnde{0};
 
     mutable std::mutex m_mutex;
@@ -122,6 +135,7 @@ private:
     std::map<char, Quittung> m_quittungen;
     std::map<char, int> m_satzlaengen;
     int m_abfragelaenge = 5;
+    int m_standardSatzlaenge = 12;
     int m_latenzMs = 0;
     int m_byteAbstandUs = 0;
     int m_empfangsAbstandUs = 0;

@@ -1,28 +1,13 @@
 #include "sim/Sim4_7.h"
 
-namespace {
-QByteArray rahmen(char letter, const QByteArray& daten)
-{
-    QByteArray f;
-    f.append('\x02').append(letter).append(daten).append('\x03');
-    return f;
-}
-QByteArray text(const QByteArray& t)
-{
-    return QByteArray(1, '\x02') + t + QByteArray(1, '\x03');
-}
-} // namespace
-
 QByteArray Sim4_7::abfrage(char letter)
 {
-    return QByteArray::fromRawData("\x02?", 2) + QByteArray(1, letter) + QByteArray("\xFF\x03", 2);
+    return Familie::Neun().abfrage(letter);
 }
 
 QByteArray Sim4_7::kurvenabfrage(int n)
 {
-    QByteArray f("\x02?K", 3);
-    f.append(char(n)).append('\x03');
-    return f;
+    return Familie::kurvenabfrage(n);
 }
 
 QByteArray Sim4_7::standardDaten(char letter)
@@ -45,73 +30,6 @@ QByteArray Sim4_7::standardDaten(char letter)
     }
 }
 
-Sim4_7::Sim4_7()
-{
-    setKennung("ZUL-FIRMEX60");
-    setDatum("20.10.2018");
-    for (char c : {'P', 'W', 'T', 'Z', 'S', 'G'})
-        setSatz(c, standardDaten(c));
-    for (int n = 1; n <= 40; ++n)
-        setKurvenpunkt(n, (n * 6) & 0xFF);
-    for (char c : {'P', 'W', 'T', 'Z', 'S', 'G', 'F', 'K', 'I', 'A'})
-        m_sim.setQuittung(c, DeviceSim::Quittung::Ack);
-    setStatus(standardStatus());
-    m_sim.setQuittung('R', DeviceSim::Quittung::Ack);
-    m_sim.setSatzlaenge('K', 5);
-    m_sim.setSatzlaenge('I', 5);
-    m_sim.setSatzlaenge('A', 5);
-}
-
-void Sim4_7::setKennung(const QByteArray& t)
-{
-    m_sim.setAntwort(abfrage('V'), text(t));
-}
-
-void Sim4_7::setDatum(const QByteArray& t)
-{
-    m_sim.setAntwort(abfrage('D'), text(t));
-}
-
-void Sim4_7::setSatz(char letter, const QByteArray& daten)
-{
-    m_daten[letter] = daten;
-    m_sim.setAntwort(abfrage(letter), rahmen(letter, daten));
-}
-
-void Sim4_7::setAntwort(char letter, const DeviceSim::Antwort& antwort)
-{
-    m_sim.setAntwort(abfrage(letter), antwort);
-}
-
-void Sim4_7::stumm(char letter)
-{
-    m_sim.entferneAntwort(abfrage(letter));
-}
-
-void Sim4_7::falscherBuchstabe(char letter, char anderer)
-{
-    m_sim.setAntwort(abfrage(letter), rahmen(anderer, daten(letter)));
-}
-
-void Sim4_7::setKurvenpunkt(int n, int wert)
-{
-    m_kurve[size_t(n)] = wert;
-    QByteArray a("\x02K", 2);
-    a.append(char(wert)).append('\x03');
-    m_sim.setAntwort(kurvenabfrage(n), a);
-}
-
-void Sim4_7::kurvenpunktVerloren(int n)
-{
-    m_sim.entferneAntwort(kurvenabfrage(n));
-}
-
-QByteArray Sim4_7::daten(char letter) const
-{
-    const auto it = m_daten.find(letter);
-    return it == m_daten.end() ? QByteArray() : it->second;
-}
-
 QByteArray Sim4_7::standardStatus()
 {
     // Steering centred, full speed forwards, weapon half backwards, channel 4
@@ -119,7 +37,73 @@ QByteArray Sim4_7::standardStatus()
     return QByteArray::fromHex("5e0000" "80017f" "6f0280" "3c0000" "64" "11c8");
 }
 
+Familie Sim4_7::familie()
+{
+    Familie f = Familie::Neun("ZUL-FIRMEX60");
+    f.datum = "20.10.2018";
+    for (char c : {'P', 'W', 'T', 'Z', 'S', 'G'})
+        f.saetze[c] = standardDaten(c);
+    for (int n = 1; n <= 40; ++n)
+        f.kurve[size_t(n)] = (n * 6) & 0xFF;
+    f.status = standardStatus();
+    return f;
+}
+
+Sim4_7::Sim4_7() : m_modell(familie()) {}
+
+void Sim4_7::zurueck(const QByteArray& anfrage, char letter)
+{
+    m_modell.sim().entferneAntwort(anfrage);
+    m_modell.keinFehler(letter);
+}
+
+void Sim4_7::setKennung(const QByteArray& t)
+{
+    zurueck(abfrage('V'), 'V');
+    m_modell.setKennung(t);
+}
+
+void Sim4_7::setDatum(const QByteArray& t)
+{
+    zurueck(abfrage('D'), 'D');
+    m_modell.setDatum(t);
+}
+
+void Sim4_7::setSatz(char letter, const QByteArray& daten)
+{
+    zurueck(abfrage(letter), letter);
+    m_modell.setSatz(letter, daten);
+}
+
+void Sim4_7::setAntwort(char letter, const DeviceSim::Antwort& antwort)
+{
+    m_modell.setAntwort(letter, antwort);
+}
+
+void Sim4_7::stumm(char letter)
+{
+    m_modell.setFehler(letter, Geraetemodell::stille());
+}
+
+void Sim4_7::falscherBuchstabe(char letter, char anderer)
+{
+    m_modell.setFehler(letter, Geraetemodell::falscherBuchstabe(anderer));
+}
+
+void Sim4_7::setKurvenpunkt(int n, int wert)
+{
+    m_modell.sim().entferneAntwort(kurvenabfrage(n));
+    m_modell.keinKurvenFehler(n);
+    m_modell.setKurvenpunkt(n, wert);
+}
+
+void Sim4_7::kurvenpunktVerloren(int n)
+{
+    m_modell.kurvenpunktVerloren(n);
+}
+
 void Sim4_7::setStatus(const QByteArray& daten)
 {
-    m_sim.setAntwort(abfrage('R'), rahmen('R', daten));
+    zurueck(abfrage('R'), 'R');
+    m_modell.setStatus(daten);
 }

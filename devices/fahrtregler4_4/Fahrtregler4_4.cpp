@@ -1,0 +1,626 @@
+#include "devices/fahrtregler4_4/Fahrtregler4_4.h"
+
+#include "app/core/Grund.h"
+#include "devices/common/Steuerelemente.h"
+#include "devices/fahrtregler4_4/Bilder4_4.h"
+#include "devices/fahrtregler4_4/Texte4_4.h"
+#include "platform/Clock.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <initializer_list>
+
+using namespace ctl;
+
+namespace {
+
+const QString Strich = QStringLiteral("/");
+
+// A "/" between two values.
+QLabel* trenner(QWidget* parent, const char* name, int left, int top, int width = 120)
+{
+    return label(parent, name, -1, Strich, left, top, width, 255, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+// A "?" that opens a help file.
+plat::ClickLabel* fragezeichen(QWidget* parent, const char* name, int index, int left, int top)
+{
+    auto* l = label<plat::ClickLabel>(parent, name, index, QStringLiteral("?"), left, top, 240, 255);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
+    l->setPalette(p);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+void aktiv(std::initializer_list<QWidget*> ws, bool an)
+{
+    for (QWidget* w : ws)
+        w->setEnabled(an);
+}
+
+} // namespace
+
+Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
+    : Geraetefenster(Texte4_4(), parent)
+{
+    setObjectName(QStringLiteral("Fahrtregler4_4"));
+    setFont(fensterSchrift());
+    plat::sizeTw(this, 12690, 9180);
+    setFixedSize(size());
+
+    erzeugeFesterBereich();
+    erzeugeSeite0();
+    erzeugeSeite1();
+    erzeugeSeite2();
+    erzeugeSeite3();
+    erzeugeWaffenseiten();
+
+    // Which frames make up which page.
+    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+        {Frame3, 0}, {Frame4, 0}, {Frame5, 0}, {Frame7, 0}, {Frame6, 1},
+        {Frame9, 2}, {Frame11, 3}, {Frame12, 4}, {Frame13, 5},
+    };
+    for (const auto& [rahmen, seite] : seitenrahmen)
+        Seiten.add(seite, rahmen);
+
+    // The design texts are the German column.
+    sprache::setzeTexte(this, Texte4_4(), sprache::Deutsch);
+    Command7_Click(0);
+    verbindeHandler();
+
+    Einrichtung e;
+    e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
+    e.port.Combo1 = Combo1;
+    e.port.getrenntAktiv = {Combo1, Command2, Command8};
+    e.port.verbundenAktiv = {Command3, Command6, Command10, Command9};
+    e.port.beimTrennenAus = {Command4};
+    e.suche = Command8;
+    e.verbinden = Command2;
+    e.trennen = Command6;
+    e.abbruch = Command1;
+    richteEin(e, &Image3);
+}
+
+Fahrtregler4_4::~Fahrtregler4_4() = default;
+
+Spannungsueberwachung& Fahrtregler4_4::Akku()
+{
+    if (!m_akku) {
+        Akkuanzeige a;
+        a.typ = Combo3;
+        a.zellen = Combo4;
+        a.grenze1 = Text1(0);
+        a.grenze2 = Text1(1);
+        a.nennZelle = Label29;
+        a.nennPack = Label22;
+        // No LED option depends on the battery type in this window.
+        a.empfohlen = [this] { return Meldung(1); };
+        m_akku = std::make_unique<Spannungsueberwachung>(records4_4::Akkutabelle4_4(), *this, a);
+    }
+    return *m_akku;
+}
+
+// ---------------------------------------------------------------------------
+// Controls
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_4::erzeugeFesterBereich()
+{
+    Label1 = label(this, "Label1", -1, QString(), 120, 120, 12375, 615);
+
+    Frame1 = frame(this, "Frame1", -1, QString(), 120, 840, 3015, 1575);
+    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
+    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 330, 1215, 375);
+    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1140, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+
+    Image3.add(0, neu<plat::ClickImage>(this, "Image3", 0, 3360, 870, 900, 540));
+    Image3.add(2, neu<plat::ClickImage>(this, "Image3", 2, 4440, 870, 900, 510));
+    Image3(0)->setPicture(Flagge4_4Deutsch());
+    Image3(2)->setPicture(Flagge4_4Britisch());
+    for (const auto& [i, flagge] : Image3.items())
+        flagge->setCursor(Qt::PointingHandCursor);
+
+    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1500, 3495, 915);
+    Check2 = check(Frame2, "Check2", -1, 120, 270, 3255);
+    Check2->setChecked(true);
+    Label5 = label(Frame2, "Label5", -1, QString(), 360, 570, 3015);
+
+    Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 840, 855, 615);
+    Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 180, 210, 495, 375,
+                                      Qt::AlignCenter);
+    schrift(Label51, 12, false);
+    Label51->setCursor(Qt::PointingHandCursor);
+
+    Frame8 = frame(this, "Frame8", -1, QString(), 6840, 840, 2775, 1575);
+    Option5.add(0, option(Frame8, "Option5", 0, 120, 270, 1335));
+    Option5.add(1, option(Frame8, "Option5", 1, 1455, 270, 1215));
+    Option5(0)->setChecked(true);
+    Image2 = neu<plat::ClickImage>(Frame8, "Image2", -1, 300, 600, 2160, 885);
+    Image2->setPicture(Empfaengerbild4_4());
+
+    // Page buttons in three columns of two.
+    const struct {
+        int index, left, top, width;
+    } knoepfe[] = {{0, 120, 2520, 3015}, {1, 120, 2880, 3015}, {4, 3240, 2520, 3495},
+                   {5, 3240, 2880, 3495}, {2, 6840, 2520, 2775}, {3, 6840, 2880, 2775}};
+    for (const auto& k : knoepfe)
+        Command7.add(k.index, command(this, "Command7", k.index, QString(), k.left, k.top, k.width, 315));
+
+    // Right-hand column.
+    Command2 = command(this, "Command2", -1, QString(), 9840, 840, 2655, 375);
+    Command3 = command(this, "Command3", -1, QString(), 9840, 1320, 2655, 375);
+    Command4 = command(this, "Command4", -1, QString(), 9840, 1800, 2655, 375);
+    Command6 = command(this, "Command6", -1, QString(), 9840, 2280, 2655, 375);
+    Label7 = label(this, "Label7", -1, QString(), 9840, 2880, 2655, 5655);
+    Label7->setFont(plat::fixedFont(8.25));
+    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Command1 = command(this, "Command1", -1, QString(), 9840, 8685, 2655, 375);
+}
+
+void Fahrtregler4_4::erzeugeSeite0()
+{
+    // Drive control and cross mixer.
+    Frame3 = frame(this, "Frame3", -1, QString(), 120, 3300, 9495, 2055);
+    Option1.add(0, option(Frame3, "Option1", 0, 240, 300, 4215));
+    Option1.add(1, option(Frame3, "Option1", 1, 240, 570, 4215));
+    Check1 = check(Frame3, "Check1", -1, 240, 930, 4215);
+    Check4 = check(Frame3, "Check4", -1, 240, 1230, 4215);
+    Check9 = check(Frame3, "Check9", -1, 240, 1530, 4215);
+    Label54 = label(Frame3, "Label54", -1, QString(), 4560, 270, 1815, 330);
+    schrift(Label54, 12, true);
+    Label55 = label(Frame3, "Label55", -1, QString(), 4560, 630, 2535, 1335);
+    schrift(Label55, 8.25, true);
+
+    Text8 = text(Frame3, "Text8", -1, QStringLiteral("0"), 7200, 300, 480);
+    Label16 = trenner(Frame3, "Label16", 7680, 300);
+    Text9 = text(Frame3, "Text9", -1, QStringLiteral("75"), 7800, 300, 480);
+    Label15 = label(Frame3, "Label15", -1, QStringLiteral("100/100"), 8460, 330, 855);
+    Check8 = check(Frame3, "Check8", -1, 7200, 780, 1035);
+    Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8340, 660, 1020, 1020);
+    Image1->setPicture(Kreuzmischerbild4_4());
+    Text10 = text(Frame3, "Text10", -1, QStringLiteral("-50"), 7200, 1320, 480);
+    Label17 = trenner(Frame3, "Label17", 7680, 1320);
+    Text6 = text(Frame3, "Text6", -1, QStringLiteral("50"), 7800, 1320, 420);
+    Text6->setReadOnly(true);
+    Text7 = text(Frame3, "Text7", -1, QStringLiteral("4"), 8700, 1710, 300, 285);
+
+    // Motor curves.
+    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5400, 5775, 3660);
+    Label4 = label(Frame4, "Label4", -1, QString(), 240, 360, 495);
+    Combo2 = combo(Frame4, "Combo2", -1, 720, 300, 4815);
+    Label10 = label(Frame4, "Label10", -1, QString(), 120, 780, 480);
+    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 600, 780, 2200, 1700);
+    Check5 = check(Frame4, "Check5", -1, 2820, 1500, 540, 255, QStringLiteral(" =>"));
+    Label11 = label(Frame4, "Label11", -1, QString(), 3120, 780, 360);
+    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3480, 780, 2200, 1700);
+    Command5 = command(Frame4, "Command5", -1, QString(), 240, 2700, 2895, 495);
+    Label6 = label(Frame4, "Label6", -1, QString(), 3480, 2700, 2200, 495, Qt::AlignHCenter | Qt::AlignTop);
+
+    // Motor parameters.
+    Frame5 = frame(this, "Frame5", -1, QString(), 6000, 5400, 3615, 1815);
+    for (int i = 0; i < 3; ++i)
+        Option3.add(i, option(Frame5, "Option3", i, 240, 300 + 270 * i, 3255));
+    Option3(1)->setChecked(true);
+    Label9 = label(Frame5, "Label9", -1, QString(), 240, 1170, 2535);
+    Text3 = text(Frame5, "Text3", -1, QStringLiteral("5"), 2880, 1140);
+    Label14 = label(Frame5, "Label14", -1, QString(), 240, 1470, 2535);
+    Text4 = text(Frame5, "Text4", -1, QStringLiteral("5"), 2880, 1440);
+
+    // Live status of receiver, motors and battery.
+    Frame7 = frame(this, "Frame7", -1, QString(), 6000, 7260, 3615, 1800);
+    const int breite = 435;
+    Label18 = label(Frame7, "Label18", -1, QString(), 120, 300, 855);
+    Label19 = label(Frame7, "Label19", -1, QString(), 120, 600, 855);
+    QLabel** empfaengerStriche[] = {&Label23, &Label25, &Label43};
+    const char* empfaengerNamen[] = {"Label23", "Label25", "Label43"};
+    QLabel** motorStriche[] = {&Label24, &Label44};
+    const char* motorNamen[] = {"Label24", "Label44"};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 960 + i * (breite + 120);
+        Label20.add(i, label(Frame7, "Label20", i, QStringLiteral("0"), x, 300, breite, 255,
+                             Qt::AlignRight | Qt::AlignTop));
+        if (i < 3) {
+            Label45.add(i, label(Frame7, "Label45", i, QStringLiteral("0"), x, 600, breite, 255,
+                                 Qt::AlignRight | Qt::AlignTop));
+            *empfaengerStriche[i] = trenner(Frame7, empfaengerNamen[i], x + breite, 300);
+        }
+        if (i < 2)
+            *motorStriche[i] = trenner(Frame7, motorNamen[i], x + breite, 600);
+    }
+    Label26 = label(Frame7, "Label26", -1, QStringLiteral("0.0"), 120, 960, 615, 255, Qt::AlignRight | Qt::AlignTop);
+    Label27 = label(Frame7, "Label27", -1, QStringLiteral("V"), 780, 960, 435);
+    Command10 = command(Frame7, "Command10", -1, QString(), 1320, 1260, 2175, 375);
+}
+
+void Fahrtregler4_4::erzeugeSeite1()
+{
+    Frame6 = frame(this, "Frame6", -1, QString(), 120, 3300, 9495, 4695);
+    // The explanation stays in its design text in every language.
+    Label12 = label(Frame6, "Label12", -1,
+                    QString::fromUtf8("Der Fahrtregler misst die Akkuspannung und meldet eine Unterspannung über "
+                                      "die externe LED; wahlweise wird die Leistung der Antriebsmotoren reduziert. "
+                                      "Es sind zwei Warngrenzen je Zelle vorzugeben: Bei Warngrenze 1 blinkt die "
+                                      "LED langsam, bei Warngrenze 2 schnell."),
+                    240, 300, 9015, 615);
+    for (int i = 0; i < 5; ++i)
+        Option2.add(i, option(Frame6, "Option2", i, 240, 1020 + 300 * i, 9015));
+    Option2(0)->setChecked(true);
+
+    Label13 = label(Frame6, "Label13", -1, QString(), 240, 2760, 3615);
+    Combo3 = combo(Frame6, "Combo3", -1, 3960, 2700, 1215);
+    plat::setComboText(Combo3, QStringLiteral("Akkutyp"));
+    Combo4 = combo(Frame6, "Combo4", -1, 5280, 2700, 855);
+    Label21.add(0, label(Frame6, "Label21", 0, QString(), 6360, 2760, 1335));
+    Label22 = label(Frame6, "Label22", -1, QString(), 7695, 2760, 615, 255, Qt::AlignRight | Qt::AlignTop);
+    Label28.add(0, label(Frame6, "Label28", 0, QStringLiteral("V"), 8400, 2760, 735));
+    Label21.add(4, label(Frame6, "Label21", 4, QString(), 6360, 3060, 1335));
+    Label29 = label(Frame6, "Label29", -1, QString(), 7695, 3060, 615, 255, Qt::AlignRight | Qt::AlignTop);
+    Label28.add(1, label(Frame6, "Label28", 1, QStringLiteral("V"), 8400, 3060, 735));
+
+    const struct {
+        int index, top, grenzeLabel;
+    } reihen[] = {{0, 3540, 3}, {1, 3900, 2}};
+    for (const auto& r : reihen) {
+        Label21.add(r.grenzeLabel, label(Frame6, "Label21", r.grenzeLabel, QString(), 240, r.top, 1455));
+        Text1.add(r.index, text(Frame6, "Text1", r.index, QStringLiteral("99.9"), 1800, r.top - 30, 615, 285));
+        Label28.add(2 + r.index, label(Frame6, "Label28", 2 + r.index, QString(), 2475, r.top, 615));
+        Check3.add(r.index, check(Frame6, "Check3", r.index, 3000, r.top, 3975));
+        Combo5.add(r.index, combo(Frame6, "Combo5", r.index, 7080, r.top - 30, 855));
+    }
+}
+
+void Fahrtregler4_4::erzeugeSeite2()
+{
+    Frame9 = frame(this, "Frame9", -1, QString(), 120, 3300, 9495, 5160);
+    Label30 = label(Frame9, "Label30", -1, QString(), 240, 300, 9015, 555);
+    Option6.add(0, option(Frame9, "Option6", 0, 240, 900, 9015));
+    Option6.add(1, option(Frame9, "Option6", 1, 240, 1170, 9015));
+    Option6(0)->setChecked(true);
+
+    plat::ControlArray<QRadioButton>* richtungen[4] = {&Option7, &Option8, &Option9, &Option12};
+    const char* richtungsNamen[4] = {"Option7", "Option8", "Option9", "Option12"};
+    QLineEdit** prozent[4] = {&Text2, &Text5, &Text11, &Text19};
+    const char* prozentNamen[4] = {"Text2", "Text5", "Text11", "Text19"};
+    for (int k = 0; k < 4; ++k) {
+        QGroupBox* f = frame(Frame9, "Frame10", k, QString(), 240, 1530 + 720 * k, 8895, 615);
+        Frame10.add(k, f);
+        auto* s = neu<QScrollBar>(f, "HScroll1", k, 240, 270, 3255, 255);
+        s->setOrientation(Qt::Horizontal);
+        s->setRange(61, 129);
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setValue(k == 0 ? 94 : 95);
+        HScroll1.add(k, s);
+        for (int i = 0; i < 3; ++i)
+            richtungen[k]->add(i, option(f, richtungsNamen[k], i, 3720 + 1260 * i, 270, 1215));
+        (*richtungen[k])(1)->setChecked(true);
+        *prozent[k] = text(f, prozentNamen[k], -1, QStringLiteral("0"), 7680, 240, 615);
+    }
+
+    Label33 = label(Frame9, "Label33", -1, QString(), 240, 4500, 3495, 495);
+    Combo6 = combo(Frame9, "Combo6", -1, 3840, 4500, 735);
+    Label34 = label(Frame9, "Label34", -1, QString(), 4680, 4560, 495);
+    Command9 = command(Frame9, "Command9", -1, QString(), 6120, 4500, 3015, 375);
+}
+
+void Fahrtregler4_4::erzeugeSeite3()
+{
+    Frame11 = frame(this, "Frame11", -1, QString(), 120, 3300, 9495, 3855);
+    // The explanation stays in its design text in every language.
+    Label32 = label(Frame11, "Label32", -1,
+                    QString::fromUtf8("Der Fahrtregler hat einen vierten Empfängerkanal, mit dem sich der Bot "
+                                      "wahlweise bequemer steuern lässt."),
+                    240, 360, 9015, 495);
+    for (int i = 0; i < 3; ++i)
+        Option10.add(i, option(Frame11, "Option10", i, 240, 1080 + 360 * i, 9015));
+    Option10(0)->setChecked(true);
+    Label56 = label(Frame11, "Label56", -1, QString(), 240, 2400, 9015, 855);
+}
+
+void Fahrtregler4_4::erzeugeWaffenseiten()
+{
+    Frame12 = frame(this, "Frame12", -1, QString(), 120, 3300, 9495, 5760);
+    Frame13 = frame(this, "Frame13", -1, QString(), 120, 3300, 9495, 5760);
+
+    // Every mode option with its help "?" beside it.
+    const struct {
+        int modus;
+        QGroupBox* rahmen;
+        int top, width;
+    } modi[] = {
+        {0, Frame12, 840, 8895},  {1, Frame12, 1140, 7935}, {2, Frame12, 1440, 8895},
+        {3, Frame12, 1740, 8895}, {4, Frame12, 2040, 7935},
+        {5, Frame13, 1140, 7095}, {6, Frame13, 1440, 8895}, {7, Frame13, 1740, 8895},
+        {8, Frame13, 2040, 8895}, {9, Frame13, 2700, 7815}, {10, Frame13, 3000, 8895},
+        {11, Frame13, 3660, 8895}, {12, Frame13, 4620, 8895}, {13, Frame13, 4920, 8895},
+    };
+    for (const auto& m : modi) {
+        Option11.add(m.modus, option(m.rahmen, "Option11", m.modus, 360, m.top, m.width));
+        Label49.add(m.modus, fragezeichen(m.rahmen, "Label49", m.modus, 120, m.top));
+    }
+
+    // Page 4: H-bridge modes and fields.
+    Label37 = label(Frame12, "Label37", -1, QString(), 240, 300, 9015, 495);
+    Text16.add(0, text(Frame12, "Text16", 0, QStringLiteral("5"), 8400, 1110));
+    Text16.add(1, text(Frame12, "Text16", 1, QStringLiteral("10"), 8400, 2010));
+    Check7 = check(Frame12, "Check7", -1, 360, 2460, 7935);
+    Text12 = text(Frame12, "Text12", -1, QStringLiteral("10"), 8400, 2430);
+    Check10 = check(Frame12, "Check10", -1, 360, 2760, 8895);
+    const struct {
+        QLabel** ziel;
+        plat::ControlArray<QLabel>* feld;
+        const char* name;
+        int index, top;
+    } beschriftungen[] = {
+        {nullptr, &Label35, "Label35", 0, 3120}, {nullptr, &Label35, "Label35", 1, 3420},
+        {nullptr, &Label46, "Label46", 0, 3720}, {nullptr, &Label21, "Label21", 1, 4020},
+        {&Label38, nullptr, "Label38", -1, 4320},
+    };
+    for (const auto& b : beschriftungen) {
+        QLabel* l = label(Frame12, b.name, b.index, QString(), 720, b.top, 3915);
+        if (b.ziel)
+            *b.ziel = l;
+        else
+            b.feld->add(b.index, l);
+    }
+    Text13 = text(Frame12, "Text13", -1, QStringLiteral("0"), 4680, 3090);
+    Text18.add(1, text(Frame12, "Text18", 1, QStringLiteral("50"), 4680, 3390));
+    Label46.add(2, label(Frame12, "Label46", 2, QStringLiteral("%"), 5235, 3420, 255));
+    Text18.add(0, text(Frame12, "Text18", 0, QStringLiteral("100"), 4680, 3690));
+    Label46.add(1, label(Frame12, "Label46", 1, QStringLiteral("%"), 5235, 3720, 255));
+    Text14 = text(Frame12, "Text14", -1, QStringLiteral("5"), 4680, 3990);
+    Text15 = text(Frame12, "Text15", -1, QStringLiteral("5"), 4680, 4290);
+    Label53 = label(Frame12, "Label53", -1, QString(), 240, 4680, 1815, 330);
+    schrift(Label53, 12, true);
+    Label52 = label(Frame12, "Label52", -1, QString(), 240, 5010, 9135, 615);
+    schrift(Label52, 8.25, true);
+
+    // Page 5: switch modes and their times.
+    Label57 = label(Frame13, "Label57", -1, QString(), 240, 300, 9015, 495);
+    Check6 = check(Frame13, "Check6", -1, 360, 840, 8895);
+    Text16.add(2, text(Frame13, "Text16", 2, QStringLiteral("10"), 7560, 1110));
+    Label42 = trenner(Frame13, "Label42", 8055, 1140, 225);
+    Text16.add(3, text(Frame13, "Text16", 3, QStringLiteral("10"), 8280, 1110));
+    Label47 = label(Frame13, "Label47", -1, QString(), 720, 2370, 3015);
+    Text16.add(4, text(Frame13, "Text16", 4, QStringLiteral("10"), 3780, 2340));
+    Label48 = label(Frame13, "Label48", -1, QString(), 4440, 2370, 3255);
+    Text16.add(5, text(Frame13, "Text16", 5, QStringLiteral("100"), 7740, 2340));
+    Text16.add(6, text(Frame13, "Text16", 6, QStringLiteral("10"), 8280, 2670));
+    Label39 = label(Frame13, "Label39", -1, QString(), 720, 3330, 1815);
+    Text17.add(0, text(Frame13, "Text17", 0, QStringLiteral("10"), 2580, 3300));
+    Label40 = label(Frame13, "Label40", -1, QString(), 3180, 3330, 2415);
+    Text17.add(1, text(Frame13, "Text17", 1, QStringLiteral("3"), 5640, 3300));
+    Label41 = label(Frame13, "Label41", -1, QString(), 6240, 3330, 1935);
+    Text17.add(2, text(Frame13, "Text17", 2, QStringLiteral("10"), 8220, 3300));
+    Label50.add(0, label(Frame13, "Label50", 0, QString(), 720, 3990, 4935));
+    Text17.add(3, text(Frame13, "Text17", 3, QStringLiteral("10"), 5700, 3960));
+    Label50.add(1, label(Frame13, "Label50", 1, QString(), 720, 4290, 4935));
+    Text17.add(4, text(Frame13, "Text17", 4, QStringLiteral("10"), 5700, 4260));
+
+    // The parallel-output warnings appear only with modes 3 and 4.
+    for (QLabel* l : {Label52, Label53, Label54, Label55})
+        l->setVisible(false);
+}
+
+void Fahrtregler4_4::verbindeHandler()
+{
+    Command7.connect(&QPushButton::clicked, this, [this](int i, bool) { Command7_Click(i); });
+    Option11.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+        if (an)
+            Option11_Click(i);
+    });
+    Option1.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+        if (an)
+            Option1_Click(i);
+    });
+    Option6.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+        if (an)
+            Option6_Click(i);
+    });
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Check8, &QCheckBox::toggled, this, [this] { Check8_Click(); });
+    Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
+    for (const auto& [i, box] : Text16.items()) {
+        const int index = i;
+        plat::onLostFocus(box, [this, index] { Text16_LostFocus(index); });
+    }
+    plat::onLostFocus(Text10, [this] { Text10_LostFocus(); });
+    plat::onLostFocus(Combo3, [this] { Akku().Combo3_LostFocus(); });
+    plat::onLostFocus(Combo4, [this] { Akku().Combo4_LostFocus(); });
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_4::Standardwerte()
+{
+    PortOffen = false;
+    Auslieferzustand = true;
+    Motorfrequenz = 1;
+    StotterPulsdauer = 3;
+    Steuerungsart = 0;
+    FunktionZusatzkanal = 0;
+    LinksRechtsVertauscht = false;
+    VorRueckVertauscht = false;
+    FailsafeBeide = false;
+    KreuzmischerAktiv = false;
+    KreuzInnenStand = -128;
+    KreuzAussenStand = 128;
+    KreuzInnenMax = 0;
+    KreuzAussenMax = 191;
+    RemoteBetrieb = false;
+    RemoteWert1 = RemoteWert2 = RemoteWert3 = RemoteWert4 = records4_4::Neutralwert;
+    VoltProStufe = records4_4::VoltProStufe;
+}
+
+void Fahrtregler4_4::Form_Load()
+{
+    SetSprache(Grund::Sprache);
+    SucheCOMPorts();
+
+    // The curve files of the working folder; the first one is chosen.
+    plat::clearCombo(Combo2);
+    const QStringList kurven = kennlinie::Kennlinienfiles(Grund::Programmpfad);
+    if (!kurven.isEmpty()) {
+        plat::addItems(Combo2, kurven);
+        plat::setComboText(Combo2, kurven.first());
+    }
+
+    // The curve pictures: 2200 x 1700 twips, x from -100 to 1100, y upwards
+    // from -100 to 1100.
+    for (plat::PictureBox* bild : {Picture1, Picture2}) {
+        bild->resize(plat::twipsToPx(2200), plat::twipsToPx(1700));
+        bild->Scale(-100, 1100, 1100, -100);
+        plat::DoEvents();
+    }
+
+    // Closed port: only connecting and the port search are possible.
+    PortOffen = false;
+    aktiv({Command2, Command8, Combo1}, true);
+    aktiv({Command3, Command4, Command6, Command10, Command9}, false);
+
+    Standardwerte();
+    Check5->setEnabled(false);
+
+    Command7_Click(0);
+
+    plat::clearCombo(Combo3);
+    plat::addItems(Combo3, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
+                            QStringLiteral("Pb-Gel")});
+    plat::setComboText(Combo3, QStringLiteral("LiPo"));
+    plat::setComboText(Combo4, QStringLiteral("3S"));
+
+    for (const auto& [i, s] : HScroll1.items())
+        s->setValue(records4_4::Neutralwert);
+    plat::setOption(Option7(1), true);
+    plat::setOption(Option8(1), true);
+    plat::setOption(Option9(1), true);
+    plat::setOption(Option10(0), true);
+
+    plat::clearCombo(Combo6);
+    plat::addItems(Combo6, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")});
+    plat::setComboText(Combo6, QStringLiteral(" 2"));
+
+    for (const auto& [i, c] : Combo5.items()) {
+        plat::clearCombo(c);
+        plat::addItems(c, {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")});
+    }
+    plat::setComboText(Combo5(0), QStringLiteral("50%"));
+    plat::setComboText(Combo5(1), QStringLiteral(" 0%"));
+
+    VoltProStufe = records4_4::VoltProStufe;
+
+    plat::setOption(Option6(0), true);
+    RemoteBetrieb = false;
+
+    SetzeAnzeige();
+    AnzeigeRemoteSetzen();
+    zentrieren();
+}
+
+// ---------------------------------------------------------------------------
+// Pages, mode groups and small handlers
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_4::Command7_Click(int Index)
+{
+    const bool eigeneSeite = Index == 0 || Index == 1 || (Index >= 3 && Index <= 5);
+    Seiten.zeige(eigeneSeite ? Index : 2);
+}
+
+void Fahrtregler4_4::CheckParametereinblendungen(short Laufindex)
+{
+    const bool hBruecke = Laufindex < 5;
+    // The other group's buttons are cleared; the chosen group is left alone.
+    for (int i = hBruecke ? 5 : 0; i <= (hBruecke ? 13 : 4); ++i)
+        plat::setOption(Option11(i), false);
+
+    aktiv({Check7, Check10, Label35(0), Label35(1), Label21(1), Label38, Label46(0), Label46(1), Label46(2),
+           Text12, Text13, Text14, Text15, Text18(0), Text18(1), Text16(1)},
+          hBruecke);
+    if (hBruecke)
+        Text16(0)->setEnabled(true);
+    aktiv({Text16(2), Text16(3), Text16(4), Text16(5), Text16(6), Text17(0), Text17(1), Text17(2)}, !hBruecke);
+
+    // Output stages in parallel (modes 3 and 4): no soft start, no power
+    // limit, and the warnings on both pages.
+    const bool parallel = Laufindex == 3 || Laufindex == 4;
+    for (QLabel* l : {Label52, Label53, Label54, Label55})
+        l->setVisible(parallel);
+    if (hBruecke)
+        aktiv({Label35(0), Label35(1), Label46(0), Label46(1), Label46(2), Text13, Text18(0), Text18(1)},
+              !parallel);
+}
+
+void Fahrtregler4_4::Option11_Click(int Index)
+{
+    CheckParametereinblendungen(short(Index));
+}
+
+void Fahrtregler4_4::Option1_Click(int Index)
+{
+    if (Index == 0 || Index == 1)
+        Steuerungsart = short(Index);
+    SetzeAnzeige();
+}
+
+void Fahrtregler4_4::Check2_Click()
+{
+    Auslieferzustand = Check2->isChecked();
+    SetzeAnzeige();
+}
+
+void Fahrtregler4_4::Check3_Click(int Index)
+{
+    QComboBox* c = Combo5(Index == 0 ? 0 : 1);
+    if (c->currentText().isEmpty())
+        plat::setComboText(c, Index == 0 ? QStringLiteral("50%") : QStringLiteral(" 0%"));
+}
+
+void Fahrtregler4_4::Check8_Click()
+{
+    KreuzmischerAktiv = !Check8->isChecked();
+    SetzeAnzeige();
+}
+
+void Fahrtregler4_4::Text16_LostFocus(int Index)
+{
+    if (Index == 0)
+        Text16(1)->setText(Text16(0)->text());
+    else
+        Text16(0)->setText(Text16(1)->text());
+}
+
+void Fahrtregler4_4::Text10_LostFocus()
+{
+    const int a = kreuzmischer::InnenStandProzent(Text10->text());
+    Text10->setText(QStringLiteral("-") + kreuzmischer::Text(a));
+    Text6->setText(kreuzmischer::Text(a));
+}
+
+// ---------------------------------------------------------------------------
+// Remote page
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_4::Option6_Click(int Index)
+{
+    RemoteBetrieb = Index != 0;
+    AnzeigeRemoteSetzen();
+}
+
+void Fahrtregler4_4::AnzeigeRemoteSetzen()
+{
+    const bool an = RemoteBetrieb;
+    for (const auto& [k, f] : Frame10.items())
+        f->setEnabled(an);
+    for (auto* gruppe : {&Option7, &Option8, &Option9, &Option12})
+        for (const auto& [i, o] : gruppe->items())
+            o->setEnabled(an);
+    aktiv({Text2, Text5, Text11, Text19, Label33, Label34, Combo6}, an);
+}

@@ -1,0 +1,243 @@
+#pragma once
+// The window of the speed controller 4_4: a fixed upper band (description,
+// port, flags, factory-state switch, help, receiver type and the page
+// buttons), a fixed right-hand column (the main buttons and the status
+// window) and six pages in one page area, switched by Command7(0..5).
+//
+// Every control is a public member under its own name; elements of a control
+// array are reached as Name(index), e.g. Text16(4) or Option11(13). Each
+// control also carries its name as object name ("Label37", "Command7(0)").
+#include "devices/common/Akkutabelle.h"
+#include "devices/common/Geraetefenster.h"
+#include "devices/common/Kennlinie.h"
+#include "devices/common/Kreuzmischer.h"
+#include "devices/fahrtregler4_4/Records4_4.h"
+#include "platform/Controls.h"
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+// The window owns its parameter variables (Parameter4_4) as members under
+// their own names (Steuerungsart, Auslieferzustand, Waffenmodus ...).
+class Fahrtregler4_4 : public Geraetefenster, public Parameter4_4 {
+    Q_OBJECT
+public:
+    explicit Fahrtregler4_4(QWidget* parent = nullptr);
+    ~Fahrtregler4_4() override;
+
+    void Form_Load() override;
+    Geraetezustand& Zustand() override { return *this; }
+
+    // ---- Pages and mode groups ----------------------------------------------
+    // Shows page Index (0, 1, 3, 4, 5; any other index shows page 2).
+    void Command7_Click(int Index);
+    // Clears the weapon modes of the other group (H-bridge 0..4, switch
+    // 5..13) and enables the fields of the group of Laufindex.
+    void CheckParametereinblendungen(short Laufindex);
+    void Option11_Click(int Index);
+    void Option1_Click(int Index);
+    void Check2_Click();
+    void Check3_Click(int Index);
+    void Check8_Click();
+    // The two time-limit boxes stay equal: leaving Text16(0) copies it into
+    // Text16(1); leaving any other Text16 copies Text16(1) into Text16(0).
+    void Text16_LostFocus(int Index);
+    // Corrects the inner-wheel box and derives the outer-wheel box.
+    void Text10_LostFocus();
+
+    // ---- Display ------------------------------------------------------------
+    // Writes the window's variables into its controls: the factory display
+    // while Auslieferzustand holds, else the parameter display.
+    void SetzeAnzeige() override;
+    // Draws the file curve in Picture1 and the device curve in Picture2.
+    void SetzeKennlinie();
+    // The battery page's procedures; made on first use.
+    Spannungsueberwachung& Akku();
+
+    // ---- Remote page ----------------------------------------------------------
+    // Enables the channel controls in remote operation only.
+    void AnzeigeRemoteSetzen();
+    void Option6_Click(int Index);
+
+    // The file curve: points 1..SollAnzahl, element 0 stays 0.
+    std::array<short, kennlinie::MaxWerte + 1> SollKennlinie{};
+    short SollAnzahl = 0;
+    bool KennlinieGeladen = false;
+    // The cross mixer's wheel tables (inner and outer wheel), entries 0..45.
+    kreuzmischer::Tabelle Innen{};
+    kreuzmischer::Tabelle Aussen{};
+
+    // ---- Fixed band -----------------------------------------------------------
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    plat::ControlArray<plat::ClickImage> Image3; // 0 German flag, 2 British flag
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QGroupBox* Frame14 = nullptr;
+    plat::ClickLabel* Label51 = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    plat::ControlArray<QRadioButton> Option5; // 0 like Spectrum, 1 like Futaba
+    plat::ClickImage* Image2 = nullptr;
+    plat::ControlArray<QPushButton> Command7; // page buttons 0..5
+
+    // ---- Right-hand column ----------------------------------------------------
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    // ---- Page frames ----------------------------------------------------------
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QGroupBox* Frame9 = nullptr;
+    QGroupBox* Frame11 = nullptr;
+    QGroupBox* Frame12 = nullptr;
+    QGroupBox* Frame13 = nullptr;
+
+    // ---- Page 0: Frame3, drive control ----------------------------------------
+    plat::ControlArray<QRadioButton> Option1; // 0 tank, 1 cross stick linear
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check9 = nullptr;
+    QCheckBox* Check8 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    plat::ClickImage* Image1 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label54 = nullptr;
+    QLabel* Label55 = nullptr;
+
+    // ---- Page 0: Frame4, motor curves -----------------------------------------
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QLabel* Label10 = nullptr;
+    plat::PictureBox* Picture1 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QLabel* Label11 = nullptr;
+    plat::PictureBox* Picture2 = nullptr;
+    QLabel* Label6 = nullptr;
+
+    // ---- Page 0: Frame5, motor parameters -------------------------------------
+    plat::ControlArray<QRadioButton> Option3; // 250 Hz, 1 kHz, 4 kHz
+    QLabel* Label9 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLineEdit* Text4 = nullptr;
+
+    // ---- Page 0: Frame7, live status ------------------------------------------
+    QPushButton* Command10 = nullptr;
+    QLabel* Label18 = nullptr;
+    plat::ControlArray<QLabel> Label20; // receiver channels 0..3
+    QLabel* Label19 = nullptr;
+    plat::ControlArray<QLabel> Label45; // motors 0..2
+    QLabel* Label26 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label43 = nullptr;
+    QLabel* Label44 = nullptr;
+
+    // ---- Page 1: Frame6, battery monitor --------------------------------------
+    QLabel* Label12 = nullptr;
+    plat::ControlArray<QRadioButton> Option2; // LED modes 0..4
+    QLabel* Label13 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QComboBox* Combo4 = nullptr;
+    plat::ControlArray<QLabel> Label21; // 0, 2, 3, 4 here, 1 on page 4
+    QLabel* Label22 = nullptr;
+    QLabel* Label29 = nullptr;
+    plat::ControlArray<QLabel> Label28;   // 0..3
+    plat::ControlArray<QLineEdit> Text1;  // 0..1
+    plat::ControlArray<QCheckBox> Check3; // 0..1
+    plat::ControlArray<QComboBox> Combo5; // 0..1
+
+    // ---- Page 2: Frame9, remote drive -----------------------------------------
+    QLabel* Label30 = nullptr;
+    plat::ControlArray<QRadioButton> Option6; // 0 local, 1 remote
+    plat::ControlArray<QGroupBox> Frame10;    // channels 1..4 as 0..3
+    plat::ControlArray<QScrollBar> HScroll1;  // 0..3, 61..129
+    plat::ControlArray<QRadioButton> Option7;  // channel 1 directions 0..2
+    plat::ControlArray<QRadioButton> Option8;  // channel 2
+    plat::ControlArray<QRadioButton> Option9;  // channel 3
+    plat::ControlArray<QRadioButton> Option12; // channel 4
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    QLineEdit* Text19 = nullptr;
+    QLabel* Label33 = nullptr;
+    QComboBox* Combo6 = nullptr;
+    QLabel* Label34 = nullptr;
+    QPushButton* Command9 = nullptr;
+
+    // ---- Page 3: Frame11, receiver channel 4 ----------------------------------
+    QLabel* Label32 = nullptr;
+    plat::ControlArray<QRadioButton> Option10; // 0..2
+    QLabel* Label56 = nullptr;
+
+    // ---- Pages 4 and 5: weapon channel ----------------------------------------
+    plat::ControlArray<QRadioButton> Option11;    // modes 0..4 on page 4, 5..13 on page 5
+    plat::ControlArray<plat::ClickLabel> Label49; // "?" beside each mode
+    plat::ControlArray<QLineEdit> Text16;         // 0, 1 on page 4; 2..6 on page 5
+    plat::ControlArray<QLineEdit> Text17;         // 0..4 on page 5
+    // Frame12 (page 4)
+    QLabel* Label37 = nullptr;
+    QCheckBox* Check7 = nullptr;
+    QLineEdit* Text12 = nullptr;
+    QCheckBox* Check10 = nullptr;
+    plat::ControlArray<QLabel> Label35; // 0 softstart time, 1 softstart power
+    QLineEdit* Text13 = nullptr;
+    plat::ControlArray<QLineEdit> Text18; // 0 power limit, 1 softstart power
+    plat::ControlArray<QLabel> Label46;   // 0 caption, 1 and 2 "%"
+    QLineEdit* Text14 = nullptr;
+    QLabel* Label38 = nullptr;
+    QLineEdit* Text15 = nullptr;
+    QLabel* Label53 = nullptr;
+    QLabel* Label52 = nullptr;
+    // Frame13 (page 5)
+    QLabel* Label57 = nullptr;
+    QCheckBox* Check6 = nullptr;
+    QLabel* Label42 = nullptr;
+    QLabel* Label47 = nullptr;
+    QLabel* Label48 = nullptr;
+    QLabel* Label39 = nullptr;
+    QLabel* Label40 = nullptr;
+    QLabel* Label41 = nullptr;
+    plat::ControlArray<QLabel> Label50; // 0..1
+
+private:
+    void erzeugeFesterBereich();
+    void erzeugeSeite0();
+    void erzeugeSeite1();
+    void erzeugeSeite2();
+    void erzeugeSeite3();
+    void erzeugeWaffenseiten();
+    void verbindeHandler();
+    void Standardwerte(); // the variables the set-up gives their start values
+
+    std::unique_ptr<Spannungsueberwachung> m_akku;
+};

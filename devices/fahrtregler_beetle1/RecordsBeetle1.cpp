@@ -1,0 +1,247 @@
+#include "devices/fahrtregler_beetle1/RecordsBeetle1.h"
+
+
+namespace recordsBeetle1 {
+
+const char* const Firmwarekennung = "ZUL-FIRMEX54";
+
+namespace {
+
+using P = ParameterBeetle1;
+using Field = rec::Field<P>;
+using rec::fixed;
+using rec::plain;
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(char(v));
+    return b;
+}
+
+QByteArray nullUndFuellbytes() { return bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}); }
+
+Layout makeP()
+{
+    Layout l;
+    l.letter = 'P';
+    l.fixedForms = {{[](const P& p) { return p.Auslieferzustand; }, nullUndFuellbytes()}};
+    l.fields = {
+        fixed<P>(QStringLiteral("Marke"), rec::Fuellbyte,
+                 [](P& p, int v) { p.Auslieferzustand = (v == 0); }),
+        // The drive mode in the low four bits; 0x20 and 0x40 are the
+        // functions of receiver channels 7 and 8. The read-back already adds
+        // them to Steuerungsart; or-ing them in again changes nothing there
+        // and lets a received record go back as it came.
+        Field{QStringLiteral("Steuerungsart"),
+              [](const P& p) {
+                  int b = p.Steuerungsart;
+                  if (p.FunktionZusatzkanal & 1)
+                      b |= 0x20;
+                  if (p.FunktionZusatzkanal & 2)
+                      b |= 0x40;
+                  return double(b);
+              },
+              [](P& p, int v) {
+                  p.Steuerungsart = short(v & 0x0F);
+                  p.FunktionZusatzkanal = short(((v & 0x40) ? 2 : 0) + ((v & 0x20) ? 1 : 0));
+              }},
+        Field{QStringLiteral("Schalterbits"),
+              [](const P& p) {
+                  int b = 0;
+                  if (p.LinksRechtsVertauscht)
+                      b |= 0x01;
+                  if (p.VorRueckVertauscht)
+                      b |= 0x02;
+                  if (p.EmpfaengerFutaba)
+                      b |= 0x04;
+                  if (p.FailsafeBeide)
+                      b |= 0x80;
+                  return double(b);
+              },
+              [](P& p, int v) {
+                  p.LinksRechtsVertauscht = v & 0x01;
+                  p.VorRueckVertauscht = v & 0x02;
+                  p.EmpfaengerFutaba = v & 0x04;
+                  p.FailsafeBeide = v & 0x80;
+              }},
+        plain(QStringLiteral("Motorfrequenz"), &P::Motorfrequenz),
+        plain(QStringLiteral("StotterPulse"), &P::StotterPulse),
+        plain(QStringLiteral("StotterPulsdauer"), &P::StotterPulsdauer),
+        plain(QStringLiteral("ServoNullpunkt"), &P::ServoNullpunkt),
+        plain(QStringLiteral("ServoVerfahrweg"), &P::ServoVerfahrweg),
+        Field{QStringLiteral("Monoblockmodus"), [](const P& p) { return double(p.Monoblockmodus); },
+              [](P& p, int v) { p.Monoblockmodus = short(v > 2 ? 0 : v); }},
+    };
+    return l;
+}
+
+// The weapon module reports its type in d1; the other bytes are only logged.
+Layout makeW()
+{
+    Layout l;
+    l.letter = 'W';
+    l.fields = {plain(QStringLiteral("Waffenbaugruppe"), &P::Waffenbaugruppe)};
+    for (int i = 2; i <= 9; ++i)
+        l.fields.push_back(fixed<P>(QStringLiteral("Baugruppendaten%1").arg(i), rec::Fuellbyte));
+    return l;
+}
+
+// The module configuration: always the same nine bytes; a reply sets nothing.
+Layout makeO()
+{
+    Layout l;
+    l.letter = 'O';
+    const int werte[] = {0x11, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88};
+    for (int i = 0; i < 9; ++i)
+        l.fields.push_back(fixed<P>(QStringLiteral("Konfiguration%1").arg(i + 1), (unsigned char)werte[i]));
+    return l;
+}
+
+Layout makeS()
+{
+    Layout l;
+    l.letter = 'S';
+    // No battery type: monitoring off.
+    l.fixedForms = {{[](const P& p) { return p.Akkutyp == 0; },
+                     bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0xFF})}};
+    // With type 0 the device's cell count, limits and mode are not taken: the
+    // window shows one cell, no limits and mode 0.
+    l.fields = {
+        plain(QStringLiteral("Akkutyp"), static_cast<short P::*>(&P::Akkutyp)),
+        Field{QStringLiteral("Zellenzahl"), [](const P& p) { return double(p.Zellenzahl); },
+              [](P& p, int v) { p.Zellenzahl = short(p.Akkutyp > 0 ? v : 1); }},
+        Field{QStringLiteral("Warngrenze1"), [](const P& p) { return rec::VoltZuWert(p.Warngrenze1); },
+              [](P& p, int v) { p.Warngrenze1 = p.Akkutyp > 0 ? rec::WertZuVolt(v) : 0.0f; }},
+        Field{QStringLiteral("Warngrenze2"), [](const P& p) { return rec::VoltZuWert(p.Warngrenze2); },
+              [](P& p, int v) { p.Warngrenze2 = p.Akkutyp > 0 ? rec::WertZuVolt(v) : 0.0f; }},
+        Field{QStringLiteral("LedModus"), [](const P& p) { return double(p.LedModus); },
+              [](P& p, int v) { p.LedModus = short(p.Akkutyp > 0 ? v : 0); }},
+        Field{QStringLiteral("Packschwelle1"),
+              [](const P& p) { return Packschwelle(p.Zellenzahl, p.Warngrenze1, p.VoltProStufe); },
+              {}},
+        Field{QStringLiteral("Packschwelle2"),
+              [](const P& p) { return Packschwelle(p.Zellenzahl, p.Warngrenze2, p.VoltProStufe); },
+              {}},
+        plain(QStringLiteral("Leistungsreduzierung1"), &P::Leistungsreduzierung1),
+        plain(QStringLiteral("Leistungsreduzierung2"), &P::Leistungsreduzierung2),
+    };
+    return l;
+}
+
+Layout makeG()
+{
+    Layout l;
+    l.letter = 'G';
+    l.fixedForms = {{[](const P& p) { return !p.KreuzmischerAktiv; }, nullUndFuellbytes()}};
+    l.fields = {
+        fixed<P>(QStringLiteral("KreuzmischerMarke"), KreuzmischerMarke,
+                 [](P& p, int v) { p.KreuzmischerAktiv = (v != 0); }),
+        // The outer wheel's standstill value is derived, not sent.
+        Field{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
+              [](P& p, int v) { p.KreuzInnenStand = p.KreuzAussenStand = short(v); }},
+        plain(QStringLiteral("KreuzInnenMax"), &P::KreuzInnenMax),
+        plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
+        plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
+        plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
+        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
+        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
+        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
+    };
+    return l;
+}
+
+} // namespace
+
+const Layout& MotorTelegramm()
+{
+    static const Layout l = makeP();
+    return l;
+}
+const Layout& WaffenbaugruppenTelegramm()
+{
+    static const Layout l = makeW();
+    return l;
+}
+const Layout& ZusatzbaugruppenTelegramm()
+{
+    static const Layout l = makeO();
+    return l;
+}
+const Layout& SpannungsTelegramm()
+{
+    static const Layout l = makeS();
+    return l;
+}
+const Layout& KreuzmischerTelegramm()
+{
+    static const Layout l = makeG();
+    return l;
+}
+
+const std::vector<const Layout*>& Downloadfolge()
+{
+    static const std::vector<const Layout*> folge = {&MotorTelegramm(), &ZusatzbaugruppenTelegramm(),
+                                                     &SpannungsTelegramm(), &KreuzmischerTelegramm()};
+    return folge;
+}
+
+const Layout* LayoutVon(char letter)
+{
+    for (const Layout* l : {&MotorTelegramm(), &WaffenbaugruppenTelegramm(), &ZusatzbaugruppenTelegramm(),
+                            &SpannungsTelegramm(), &KreuzmischerTelegramm()})
+        if (l->letter == letter)
+            return l;
+    return nullptr;
+}
+
+rec::Built baue(char letter, const ParameterBeetle1& p)
+{
+    const Layout* l = LayoutVon(letter);
+    if (!l) {
+        rec::Built b;
+        b.error = rec::FieldError{letter, 0, QStringLiteral("Datensatz"), 0};
+        return b;
+    }
+    return rec::build(*l, p);
+}
+
+bool parse(char letter, ParameterBeetle1& p, const QByteArray& reply)
+{
+    const Layout* l = LayoutVon(letter);
+    return l && rec::parse(*l, p, reply, 2);
+}
+
+QByteArray ZusatzbaugruppenAbfrage()
+{
+    return QByteArray::fromRawData("\x02?O\x00\x03", 5);
+}
+
+QByteArray Statusabfrage()
+{
+    return QByteArray::fromRawData("\x02?R\xFF\x03", 5);
+}
+
+rec::Built KennlinienTelegramm(int n, double wert)
+{
+    return rec::Punkttelegramm('K', n, wert);
+}
+
+rec::Built TabellenTelegramm(char letter, int index, double wert)
+{
+    return rec::Punkttelegramm(letter, index, wert);
+}
+
+const Akkutabelle& AkkutabelleBeetle1()
+{
+    static const Akkutabelle t({
+        {QStringLiteral("LiPo"), 1, 2, 4, 3.7f, 3.4f, 3.2f},
+        {QStringLiteral("LiFePO4"), 2, 3, 4, 3.3f, 3.1f, 3.0f},
+        {QStringLiteral("NiCd"), 3, 8, 11, 1.2f, 1.0f, 0.9f},
+        {QStringLiteral("Pb-Gel"), 4, 4, 7, 2.0f, 1.9f, 1.8f},
+    });
+    return t;
+}
+
+} // namespace recordsBeetle1
