@@ -9,9 +9,16 @@
 // Prints, per chain and run: wall time, the time the bytes need on the wire,
 // the simulator's latencies, wall / (wire + latencies), and the CPU time the
 // tool used during the chain (the simulator's own thread is not counted), as
-// a share of the wall time. At the end: the peak resident memory (VmHWM).
+// a share of the wall time. Then the CPU time the tool uses while it waits:
+// a reply wait on a silent line that runs into its one-second deadline, a
+// one-second Warte, and an upload answered by a one-second flood of random
+// bytes (wall time until the device has sent all of it). At the end: the
+// peak resident memory (VmHWM).
 // Exits with 1 when a chain fails or a target is missed:
-//   wall <= 1.05 x (wire + latencies), CPU <= 5 % of wall, VmHWM < 80 MB.
+//   wall <= 1.05 x (wire + latencies), CPU <= 5 % of wall, VmHWM < 80 MB,
+//   an idle one-second wait under 5 ms CPU, the flood under 25 % of wall.
+#include "app/core/System.h"
+#include "devices/common/DeviceLink.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -28,6 +35,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -97,6 +105,33 @@ void zeile(const char* kette, int lauf, const Messung& m)
     std::printf("%-9s %4d %10.1f %10.1f %10.1f %8.3f %9.1f %7.2f %% %9.3f %9.1f %9.1f\n", kette, lauf, m.wandMs,
                 m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs, 100.0 * m.cpuAnteil(), m.reaktionMedianMs,
                 m.reaktionSummeMs, m.reaktionMaxMs);
+}
+
+// CPU time of this process without the simulator's thread.
+double programmCpuMs(Sim4_7& geraet)
+{
+    return plat::processCpuMs() - geraet.sim().cpuMs();
+}
+
+// Program-side CPU time of what warten() does.
+double cpuVon(Sim4_7& geraet, const std::function<void()>& warten)
+{
+    const double cpu0 = programmCpuMs(geraet);
+    warten();
+    return programmCpuMs(geraet) - cpu0;
+}
+
+DeviceSim::Antwort flut(int ms, int bytesProMs)
+{
+    DeviceSim::Antwort a;
+    QRandomGenerator zufall(4711);
+    for (int i = 0; i < ms; ++i) {
+        QByteArray b(bytesProMs, '\0');
+        for (char& c : b)
+            c = char(zufall.bounded(256));
+        a.stuecke << DeviceSim::Stueck{1, b};
+    }
+    return a;
 }
 
 double median(std::vector<double> v)
@@ -202,17 +237,67 @@ int main(int argc, char** argv)
         cRunter.push_back(runter.cpuAnteil());
         w->Check5->setChecked(false);
     }
+
+    // What waiting costs. The device stays silent while the link waits for a
+    // reply that never comes.
+    double cpuAntwortwarten = 0, cpuWarte = 0, flutWandMs = 0, flutCpuMs = 0;
+    bool fristErreicht = false;
+    if (!fehler) {
+        DeviceLink& link = w->Link();
+        Warte(100); // the window's pending paints after the chains
+        link.EingangLeeren();
+        Austausch e;
+        cpuAntwortwarten = cpuVon(geraet, [&] { e = link.Empfangsschleife({}, {}, 12); });
+        fristErreicht = e.fristAbgelaufen && !e.komplett;
+        cpuWarte = cpuVon(geraet, [] { Warte(1000); });
+
+        // A device that floods the line with random bytes instead of its
+        // identity, as fast as the line takes them.
+        geraet.sim().setByteAbstandUs(0);
+        geraet.sim().setEmpfangsAbstandUs(0);
+        geraet.setAntwort('V', flut(1000, 32));
+        geraet.sim().leereLog();
+        scripted().clear();
+        QElapsedTimer uhr;
+        uhr.start();
+        flutCpuMs = cpuVon(geraet, [&] {
+            w->Command3->click();
+            plat::waitFor(
+                [&] {
+                    for (const DeviceSim::Frame& f : geraet.sim().frames())
+                        if (f.bytes == Sim4_7::abfrage('V') && f.antwortEndeUs > 0)
+                            return true;
+                    return false;
+                },
+                10000);
+        });
+        flutWandMs = uhr.nsecsElapsed() / 1.0e6;
+        if (scripted().texts().isEmpty()) {
+            std::fprintf(stderr, "the upload read an identity from the flood\n");
+            fehler = true;
+        }
+        geraet.setKennung("ZUL-FIRMEX60");
+    }
+
     const long hwm = vmHwmKb();
     w->MSComm1->setPortOpen(false);
     plat::Forms::unload<Fahrtregler4_7>();
 
     if (fehler)
         return 1;
+    std::printf("idle one-second reply wait: %.2f ms cpu%s\n", cpuAntwortwarten,
+                fristErreicht ? "" : " (did not run into its deadline)");
+    std::printf("idle one-second Warte:      %.2f ms cpu\n", cpuWarte);
+    std::printf("flood of 1 s during an upload: %.1f ms wall, %.1f ms cpu (%.2f %% of wall)\n", flutWandMs,
+                flutCpuMs, 100.0 * flutCpuMs / flutWandMs);
     std::printf("median upload:   ratio %.3f, cpu %.2f %% of wall\n", median(vHoch), 100.0 * median(cHoch));
     std::printf("median download: ratio %.3f, cpu %.2f %% of wall\n", median(vRunter), 100.0 * median(cRunter));
     std::printf("peak memory VmHWM: %.1f MB\n", hwm / 1024.0);
     const bool ziele = median(vHoch) <= 1.05 && median(vRunter) <= 1.05 && median(cHoch) <= 0.05
-                       && median(cRunter) <= 0.05 && hwm >= 0 && hwm < 80 * 1024;
-    std::printf("targets (ratio <= 1.05, cpu <= 5 %%, VmHWM < 80 MB): %s\n", ziele ? "met" : "MISSED");
+                       && median(cRunter) <= 0.05 && hwm >= 0 && hwm < 80 * 1024 && fristErreicht
+                       && cpuAntwortwarten < 5.0 && cpuWarte < 5.0 && flutCpuMs <= 0.25 * flutWandMs;
+    std::printf("targets (ratio <= 1.05, cpu <= 5 %%, VmHWM < 80 MB, idle wait < 5 ms cpu, flood <= 25 %% cpu): "
+                "%s\n",
+                ziele ? "met" : "MISSED");
     return ziele ? 0 : 1;
 }

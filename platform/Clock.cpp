@@ -2,12 +2,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QIODevice>
-#include <QMetaMethod>
-#include <QPointer>
 #include <QTime>
-#include <QTimer>
 #include <ctime>
 
 namespace plat {
@@ -38,52 +34,110 @@ void DoEvents()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-bool waitFor(const std::function<bool()>& done, qint64 timeoutMs,
-             const QList<QObject*>& wakeSources, int pollMs)
+Wait::Wait()
+{
+    for (QTimer* t : {&m_deadline, &m_extra}) {
+        t->setSingleShot(true);
+        t->setTimerType(Qt::PreciseTimer);
+        QObject::connect(t, &QTimer::timeout, &m_context, [this] { wake(); });
+    }
+}
+
+Wait::~Wait()
+{
+    for (const auto& c : m_links)
+        QObject::disconnect(c);
+}
+
+void Wait::wakeOn(QObject* source)
+{
+    if (!source)
+        return;
+    if (auto* dev = qobject_cast<QIODevice*>(source)) {
+        wakeOn(dev, &QIODevice::readyRead);
+        wakeOn(dev, &QIODevice::aboutToClose);
+        m_devices << Device{dev, 0};
+    }
+    wakeOn(source, &QObject::destroyed);
+}
+
+void Wait::wake()
+{
+    m_woken = true;
+    m_loop.exit(0); // lost when the loop is not executing; m_woken covers that
+}
+
+void Wait::wakeAfter(qint64 ms)
+{
+    if (ms < 0)
+        m_extra.stop();
+    else
+        m_extra.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+}
+
+bool Wait::bytesCameIn()
+{
+    bool neu = false;
+    for (Device& d : m_devices) {
+        const qint64 n = d.device && d.device->isOpen() ? d.device->bytesAvailable() : 0;
+        neu = neu || n > d.seen;
+        d.seen = n;
+    }
+    return neu;
+}
+
+bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
 {
     const qint64 start = clock().monotonicMs();
-    QEventLoop loop;
-    QTimer tick;
-    tick.setSingleShot(true);
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&loop] { loop.exit(0); });
-    QList<QMetaObject::Connection> links;
-    for (QObject* src : wakeSources) {
-        if (!src)
-            continue;
-        if (auto* dev = qobject_cast<QIODevice*>(src)) {
-            links << QObject::connect(dev, &QIODevice::readyRead, &loop, [&loop] { loop.exit(0); });
-            links << QObject::connect(dev, &QIODevice::aboutToClose, &loop, [&loop] { loop.exit(0); });
-        }
-        links << QObject::connect(src, &QObject::destroyed, &loop, [&loop] { loop.exit(0); });
-    }
+    m_checks = 0;
+    for (Device& d : m_devices)
+        d.seen = 0;
     bool result = false;
     for (;;) {
-        result = done();
+        m_woken = false;
+        ++m_checks;
+        result = check();
         if (result)
             break;
         const qint64 elapsed = clock().monotonicMs() - start;
         if (elapsed > timeoutMs)
             break;
-        const qint64 left = timeoutMs - elapsed + 1;
-        tick.start(int(qMin<qint64>(pollMs, left)));
-        if (loop.exec(QEventLoop::AllEvents) != 0) {
+        // A wake during the check, or bytes the check has not seen: once more.
+        if (bytesCameIn() || m_woken)
+            continue;
+        m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
+        if (m_loop.exec(QEventLoop::AllEvents) != 0) {
             // The application is quitting: nested loops return at once now.
-            result = done();
+            ++m_checks;
+            result = check();
             break;
         }
     }
-    for (const auto& c : links)
-        QObject::disconnect(c);
+    m_deadline.stop();
+    m_extra.stop();
     return result;
+}
+
+bool waitFor(const std::function<bool()>& done, qint64 timeoutMs, const QList<QObject*>& wakeSources, int pollMs)
+{
+    Wait wait;
+    for (QObject* src : wakeSources)
+        wait.wakeOn(src);
+    return wait.run(
+        [&] {
+            if (done())
+                return true;
+            if (pollMs > 0)
+                wait.wakeAfter(pollMs);
+            return false;
+        },
+        timeoutMs);
 }
 
 void waitMs(qint64 ms)
 {
-    const qint64 start = clock().monotonicMs();
-    waitFor([&] { return clock().monotonicMs() - start > ms; }, ms + 1, {}, int(qBound<qint64>(qint64(1), ms, qint64(10))));
-    while (clock().monotonicMs() - start <= ms)
-        waitFor([&] { return clock().monotonicMs() - start > ms; }, 1, {}, 1);
+    Wait wait;
+    wait.run([] { return false; }, ms < 0 ? 0 : ms);
 }
 
 double processCpuMs()

@@ -1,13 +1,33 @@
 #pragma once
 // Time and waiting. Deadlines are measured on a monotonic clock, so a wait that
 // spans midnight ends on time; the seconds-since-midnight reading is kept for
-// what the windows show. Waiting never spins: it runs a local event loop that
-// wakes on arriving bytes, on window events, on a short tick or on its deadline.
+// what the windows show.
+//
+// Waiting never spins and never polls. A wait (plat::Wait) runs a local event
+// loop, so the windows stay responsive, and sleeps until something wakes it:
+// a signal of one of its sources (a port's readyRead or aboutToClose, a
+// port closing, a window unloading ...), its one single-shot deadline timer,
+// or one more single-shot timer the waiting code arms for a moment of its
+// own (the end of a quiet interval). An idle wait costs next to no CPU.
+//
+// Two facts of Qt shape it:
+//   - QEventLoop::exit() called while the loop is not executing is lost. A
+//     wake that comes while the wait's own check runs (the check may let the
+//     window system run, and a slot may read the port) is therefore noted,
+//     and the wait checks again at once instead of going to sleep; so do
+//     bytes that came into a source device's buffer since the last check.
+//   - Qt does not emit readyRead again while a slot connected to it still
+//     runs. A wait must therefore never run inside a readyRead slot; only
+//     the waits connect to a port's readyRead, and their slot only wakes.
 #include <QtGlobal>
+#include <QEventLoop>
 #include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <functional>
 
-class QObject;
 class QIODevice;
 
 namespace plat {
@@ -28,18 +48,80 @@ void setClock(Clock* c);
 // Lets the window system process its pending events once.
 void DoEvents();
 
-// Waits until done() is true or more than timeoutMs have passed. done() is
-// evaluated on every wake: at once, when one of the wake sources signals, and
-// on a tick of pollMs. Returns the last value of done(). Window events are
-// processed all the time. A wait ends early (returning done()) when the
-// application is quitting.
+// One event-driven wait. Set up its wake sources, then run() it:
+//
+//     plat::Wait wait;
+//     wait.wakeOn(port->device());                    // readyRead, aboutToClose
+//     wait.wakeOn(port, &SerialControl::portClosed);  // any signal
+//     wait.run([&] { ...read, decide...; return fertig; }, 1000);
+//
+// The connections end with the Wait object.
+class Wait {
+public:
+    Wait();
+    ~Wait();
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+
+    // An I/O device wakes the wait on readyRead and aboutToClose (and its
+    // buffered bytes are looked at before every sleep); any other object
+    // wakes it when destroyed. Null is ignored.
+    void wakeOn(QObject* source);
+    // Any signal of any object wakes the wait. Null is ignored.
+    template <class Sender, class Signal>
+    void wakeOn(const Sender* sender, Signal signal)
+    {
+        if (sender)
+            m_links << QObject::connect(sender, signal, &m_context, [this] { wake(); });
+    }
+
+    // Ends the present sleep. Called while the check runs, it makes the next
+    // check come at once.
+    void wake();
+    // Wakes the wait once after ms milliseconds; a new call replaces the
+    // moment, a negative ms disarms it.
+    void wakeAfter(qint64 ms);
+
+    // Runs check() at once and again after every wake until it returns true
+    // or more than timeoutMs have passed since run() began (the check that
+    // follows the deadline is the last one). Returns the last value of
+    // check(). Window events are processed all the time. Ends early, after
+    // one more check, when the application is quitting.
+    bool run(const std::function<bool()>& check, qint64 timeoutMs);
+
+    // How many checks the last run() made.
+    int checks() const { return m_checks; }
+
+private:
+    bool bytesCameIn();
+
+    QObject m_context;
+    QEventLoop m_loop;
+    QTimer m_deadline;
+    QTimer m_extra;
+    bool m_woken = false;
+    int m_checks = 0;
+    struct Device {
+        QPointer<QIODevice> device;
+        qint64 seen = 0; // bytes buffered at the last look
+    };
+    QList<Device> m_devices;
+    QList<QMetaObject::Connection> m_links;
+};
+
+// Waits until done() is true or more than timeoutMs have passed, with a Wait
+// woken by wakeSources (see Wait::wakeOn). done() is evaluated at once and on
+// every wake. pollMs > 0 adds a wake every pollMs, for a condition that no
+// signal announces (the state of another thread, as in the test harness);
+// the program's own waits do not poll. Returns the last value of done().
 bool waitFor(const std::function<bool()>& done, qint64 timeoutMs,
              const QList<QObject*>& wakeSources = {}, int pollMs = 2);
 
-// Returns after strictly more than ms milliseconds, processing events meanwhile.
+// Returns after strictly more than ms milliseconds, processing events
+// meanwhile; one deadline timer, nothing else.
 void waitMs(qint64 ms);
 
-// Process CPU time (user + system) in milliseconds; used by tests and the benchmark.
+// Process CPU time (user + system) in milliseconds; used by the benchmark.
 double processCpuMs();
 
 } // namespace plat

@@ -343,11 +343,14 @@ void AkkuLaderegler::Timer1_Timer()
         return;
 
     // Collect for at most 0.2 s, or until a record is complete, or until a
-    // stop or an unload has run meanwhile (then the port is left alone).
-    QList<QObject*> wecker;
-    if (MSComm1->device())
-        wecker << MSComm1->device();
-    plat::waitFor(
+    // stop or an unload has run meanwhile (then the port is left alone). The
+    // wait sleeps until bytes come, the port closes (a stop or an unload
+    // closes it) or the window goes away; it never polls.
+    plat::Wait wait;
+    wait.wakeOn(MSComm1->device()); // readyRead, aboutToClose
+    wait.wakeOn(MSComm1, &plat::SerialControl::portClosed);
+    wait.wakeOn(this, &plat::Form::unloaded);
+    wait.run(
         [&] {
             if (!self)
                 return true;
@@ -359,7 +362,7 @@ void AkkuLaderegler::Timer1_Timer()
             sammle();
             return Komplett;
         },
-        200, wecker, 5);
+        200);
     if (!self)
         return;
 

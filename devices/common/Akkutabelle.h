@@ -78,6 +78,10 @@ struct Akkuanzeige {
     std::function<QString()> empfohlen;
 };
 
+// The battery table most windows share: LiPo 3..6, LiFePO4 3..6, NiCd 10..20
+// and Pb-Gel 6..12 cells.
+const Akkutabelle& StandardAkkutabelle();
+
 // The battery page's procedures over one window's variables and controls.
 class Spannungsueberwachung {
 public:

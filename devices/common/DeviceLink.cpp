@@ -1,6 +1,5 @@
 #include "devices/common/DeviceLink.h"
 
-#include "app/core/System.h"
 #include "devices/common/StatusWindow.h"
 #include "platform/Clock.h"
 #include "platform/Form.h"
@@ -38,6 +37,15 @@ bool Antwortsammler::reif(qint64 t, bool letzterPass)
         return false;
     m_beurteilt = m_puffer.size();
     return true;
+}
+
+qint64 Antwortsammler::ruheRest(qint64 t) const
+{
+    if (m_volleLaenge <= 0 || m_puffer.size() < 2 || m_puffer.size() >= m_volleLaenge
+        || !m_puffer.startsWith(DeviceLink::STX) || !m_puffer.endsWith(DeviceLink::ETX)
+        || m_puffer.size() == m_beurteilt)
+        return -1;
+    return qMax<qint64>(1, m_letzteAenderung + m_ruheMs - t);
 }
 
 DeviceLink::DeviceLink(plat::SerialControl* port, QObject* fenster, StatusWindow* status)
@@ -129,16 +137,16 @@ private:
 };
 } // namespace
 
-template <class Pass>
-void DeviceLink::warte(Pass pass)
+void DeviceLink::warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs)
 {
-    QList<QObject*> wecker;
-    if (m_port->device())
-        wecker << m_port->device();
-    wecker << m_port;
-    // The pass decides on its own deadline; the outer limit only guards
-    // against a clock that stands still.
-    plat::waitFor(pass, AntwortfristMs * 10, wecker, 5);
+    if (m_port) {
+        wait.wakeOn(m_port->device()); // readyRead, aboutToClose
+        wait.wakeOn(m_port, &plat::SerialControl::portClosed);
+    }
+    if (auto* form = qobject_cast<plat::Form*>(m_fenster.data()))
+        wait.wakeOn(form, &plat::Form::unloaded);
+    wait.wakeOn(m_fenster.data()); // destroyed
+    wait.run(pass, grenzeMs);
 }
 
 // The span of one wait: from the first pending-events call to the last one.
@@ -178,6 +186,7 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
     Antwortsammler sammler(volleLaenge, t0, RuheMs);
     const QByteArray& puffer = sammler.puffer();
     bool komplett = false;
+    plat::Wait wait;
 
     auto pass = [&]() -> bool {
         const qint64 t = jetzt();
@@ -201,9 +210,12 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
             if (a == Annahme::Parsen && parser)
                 parser(puffer);
         }
+        // A short framed buffer is looked at again when the line has been
+        // quiet long enough, unless more bytes come first.
+        wait.wakeAfter(komplett ? -1 : sammler.ruheRest(t));
         return komplett || letzterPass;
     };
-    warte(pass);
+    warte(wait, pass, AntwortfristMs);
     e.puffer = puffer;
     e.komplett = komplett && !e.abgebrochen;
     e.fristAbgelaufen = e.dauerMs > AntwortfristMs;
@@ -234,8 +246,9 @@ Austausch DeviceLink::Quittungsschleife()
             quittiert = true;
         return quittiert || e.dauerMs > AntwortfristMs;
     };
+    plat::Wait wait;
     if (!unterbrochen())
-        warte(pass);
+        warte(wait, pass, AntwortfristMs);
     else
         e.abgebrochen = true;
     e.puffer = puffer;
@@ -286,7 +299,11 @@ bool DeviceLink::SendeKommando(const QString& kommando, const QString& parameter
     {
         Warten warten(*this); // nothing else may read the port meanwhile
         plat::DoEvents();
-        Warte(100);
+        // 100 ms, cut short only when the port closes or the window unloads
+        // meanwhile.
+        plat::Wait wait;
+        warte(wait, [this] { return m_portGeschlossen || m_fensterEntladen || (m_hatteFenster && m_fenster.isNull()); },
+              100);
         plat::DoEvents();
     }
     antwort = QString::fromLatin1(m_port && m_port->portOpen() ? m_port->input() : QByteArray());
@@ -303,24 +320,4 @@ DeviceLink::Kette::~Kette()
 {
     if (m_aktiv)
         m_link->m_kette = false;
-}
-
-int DeviceLink::fuehreAus(const std::vector<Schritt>& kette, Austausch* ergebnis)
-{
-    Kette lauf(*this);
-    if (!lauf) {
-        if (ergebnis) {
-            *ergebnis = Austausch();
-            ergebnis->abgebrochen = true;
-        }
-        return 0;
-    }
-    for (int i = 0; i < int(kette.size()); ++i) {
-        const Austausch e = abfrage(kette[size_t(i)]);
-        if (ergebnis)
-            *ergebnis = e;
-        if (!e.komplett)
-            return i;
-    }
-    return -1;
 }

@@ -8,9 +8,19 @@
 // step's acceptance then decides whether it is the reply (take it) or not yet
 // (keep collecting until the deadline).
 //
-// Waits are event-driven: they wake on arriving bytes and on a short tick,
-// let the window system run meanwhile and end at once when the reply is
-// complete, when the port closes or when the window is unloaded.
+// Waits are event-driven and never poll (plat::Wait): a wait sleeps in a
+// local event loop, so the window system runs meanwhile, and wakes only on the
+// port's readyRead, on the port closing, on the window unloading, on its one
+// deadline timer and, while a short framed reply waits, on the end of the
+// quiet interval. It ends at once when the reply is complete, when the port
+// closes or when the window is unloaded.
+//
+// Only a wait connects to the port's readyRead, and its slot does nothing but
+// wake it. Qt does not emit readyRead again while a slot connected to it
+// still runs: a handler on readyRead that ran a wait (or a chain) would
+// never hear of the bytes its own wait is waiting for. A byte that comes in
+// while a pass runs (the status log lets the window system run) makes the
+// wait pass again at once instead of sleeping.
 //
 // One exchange chain per window at a time: a chain started while another
 // chain of the same window waits is refused before it touches the port.
@@ -24,6 +34,7 @@
 
 namespace plat {
 class SerialControl;
+class Wait;
 }
 class StatusWindow;
 
@@ -61,6 +72,10 @@ public:
     // True when the buffer is to be handed to the acceptance now; it then
     // counts as judged at its present size.
     bool reif(qint64 t, bool letzterPass);
+    // While a framed buffer shorter than a whole reply waits for the quiet
+    // interval: the milliseconds from t until it is ripe (at least 1);
+    // otherwise -1.
+    qint64 ruheRest(qint64 t) const;
     const QByteArray& puffer() const { return m_puffer; }
 
 private:
@@ -100,9 +115,10 @@ public:
     static constexpr unsigned char Fuellbyte = 0xFF;
     static constexpr qint64 AntwortfristMs = 1000;
     // A framed buffer shorter than a whole reply is judged only after the
-    // line has been quiet this long (about 20 byte times at 9600 baud), so a
-    // data byte 0x03 never cuts a reply short.
-    static constexpr qint64 RuheMs = 20;
+    // line has been quiet this long, so a data byte 0x03 never cuts a reply
+    // short: USB-to-serial converters hand bytes over in bursts every 16 to
+    // 32 ms, so a reply may pause that long (and a little more) in the middle.
+    static constexpr qint64 RuheMs = 50;
 
     // port: the window's serial control. fenster: the window whose unloading
     // ends a wait (a plat::Form; may be null). status: where steps with a
@@ -163,11 +179,6 @@ public:
     bool ketteLaeuft() const { return m_kette; }
     bool wartet() const { return m_wartet; }
 
-    // Runs the steps in order, stopping at the first one without a reply.
-    // Returns the index of the failed step, or -1 when every step succeeded;
-    // ergebnis receives the last exchange. Refused (returns 0 with
-    // abgebrochen set, nothing sent) while another chain of the window runs.
-    int fuehreAus(const std::vector<Schritt>& kette, Austausch* ergebnis = nullptr);
 
     plat::SerialControl* port() const { return m_port; }
 
@@ -178,8 +189,9 @@ private:
     class Warten;
     friend class Warten;
     qint64 jetzt() const;
-    template <class Pass>
-    void warte(Pass pass);
+    // Runs pass on a wait woken by the port (bytes, closing) and the window
+    // (unloading) until it returns true or more than grenzeMs have passed.
+    void warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs);
 
     plat::SerialControl* m_port;
     QPointer<QObject> m_fenster;

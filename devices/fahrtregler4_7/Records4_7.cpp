@@ -257,15 +257,6 @@ rec::Built TabellenTelegramm(char letter, int index, double wert)
     return rec::Punkttelegramm(letter, index, wert);
 }
 
-const Akkutabelle& Akkutabelle4_7()
-{
-    static const Akkutabelle t({
-        {QStringLiteral("LiPo"), 1, 3, 6, 3.7f, 3.4f, 3.2f},
-        {QStringLiteral("LiFePO4"), 2, 3, 6, 3.3f, 3.1f, 3.0f},
-        {QStringLiteral("NiCd"), 3, 10, 20, 1.2f, 1.0f, 0.9f},
-        {QStringLiteral("Pb-Gel"), 4, 6, 12, 2.0f, 1.9f, 1.8f},
-    });
-    return t;
-}
+const Akkutabelle& Akkutabelle4_7() { return StandardAkkutabelle(); }
 
 } // namespace records4_7

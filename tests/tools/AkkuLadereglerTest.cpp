@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QComboBox>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -122,6 +124,65 @@ TEST_F(AkkuLadereglerTest, TwoRecordsInOneCollectionShowOnlyTheLast)
     EXPECT_EQ(w->Label4(2)->text(), "1.20");
     EXPECT_EQ(w->Label3->text(), "3:07 ");
     EXPECT_TRUE(w->puffer().isEmpty());
+}
+
+// The collection wait of a tick takes a record as soon as it is whole: a
+// second record that comes later in the same 0.2 s is left for the next tick.
+TEST_F(AkkuLadereglerTest, RecordIsTakenAsSoonAsItIsWhole)
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    load();
+    start();
+    ChargerRecord first;
+    first.unit = 1;
+    ChargerRecord second;
+    second.unit = 3;
+    QTimer::singleShot(30, w, [&] { sim.send(first); });
+    QTimer::singleShot(150, w, [&] { sim.send(second); });
+    tick();
+    EXPECT_NE(w->Label4(0)->text(), kLeer);
+    EXPECT_EQ(w->Label4(2)->text(), kLeer);
+    tick();
+    EXPECT_NE(w->Label4(2)->text(), kLeer);
+}
+
+// A stop or an Abbruch while a tick collects ends the collection with it; the
+// port is released and nothing is read after.
+TEST_F(AkkuLadereglerTest, StopOrAbbruchDuringTheCollectionEndsIt)
+{
+    struct Fall {
+        const char* name;
+        void (AkkuLaderegler::*klick)();
+        bool geladen;
+    };
+    const Fall faelle[] = {
+        {"stop", &AkkuLaderegler::Command2_Click, true},
+        {"Abbruch", &AkkuLaderegler::Command1_Click, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        load();
+        start();
+        QPointer<AkkuLaderegler> fenster(w);
+        QTimer::singleShot(30, w, [&] { (w->*f.klick)(); });
+        // Set only if the collection ran on to its own end of 0.2 s.
+        bool ausgesessen = false;
+        QTimer spaet;
+        spaet.setSingleShot(true);
+        QObject::connect(&spaet, &QTimer::timeout, [&] { ausgesessen = true; });
+        spaet.start(150);
+        w->Timer1_Timer();
+        EXPECT_FALSE(ausgesessen);
+        EXPECT_EQ(plat::Forms::isLoaded<AkkuLaderegler>(), f.geladen);
+        if (fenster) {
+            w->Timer1.stop();
+            EXPECT_FALSE(w->anzeigeAktiv());
+            EXPECT_TRUE(w->puffer().isEmpty());
+            w->Unload();
+        }
+        flushDeletes();
+        EXPECT_TRUE(portFree(3));
+    }
 }
 
 TEST_F(AkkuLadereglerTest, BatteryVoltageKeepsItsMinusSign)

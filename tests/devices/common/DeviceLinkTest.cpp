@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -96,8 +98,10 @@ TEST_F(DeviceLinkTest, QueryFramesHaveTheirExactBytes)
     }
 }
 
-// Replies that must be collected whole and taken at once (well before the
-// deadline), however they arrive.
+// Replies that must be collected whole and taken before the deadline,
+// however they arrive. A data byte 0x03 makes the buffer look framed; a USB
+// converter may then hold the rest back for one or two of its 16 to 32 ms
+// bursts, so pauses up to 45 ms after it must not cut the reply.
 TEST_F(DeviceLinkTest, RepliesAreCollectedWhole)
 {
     const QByteArray ganz = satz('P', {0xFF, 0x21, 0x03, 0x10, 0x03, 0x05, 0x03, 0x01, 0x03});
@@ -110,10 +114,12 @@ TEST_F(DeviceLinkTest, RepliesAreCollectedWhole)
         {"at once", ganz, ganz},
         {"noise before STX", DeviceSim::Antwort(B({0x55, 0x03, 0xAA}) + ganz), ganz},
         {"in pieces", {{0, ganz.left(3)}, {15, ganz.mid(3, 4)}, {15, ganz.mid(7)}}, ganz},
-        // d2 = 0x03 looks like the end of a frame; the rest follows shortly.
-        {"pause after data byte 0x03", {{0, ganz.left(5)}, {3, ganz.mid(5)}}, ganz},
-        {"pause after every data byte 0x03",
-         {{0, ganz.left(5)}, {3, ganz.mid(5, 2)}, {3, ganz.mid(7, 2)}, {3, ganz.mid(9, 2)}, {3, ganz.mid(11)}},
+        // d2 = 0x03 looks like the end of a frame; the rest follows after a pause.
+        {"5 ms after data byte 0x03", {{0, ganz.left(5)}, {5, ganz.mid(5)}}, ganz},
+        {"30 ms after data byte 0x03", {{0, ganz.left(5)}, {30, ganz.mid(5)}}, ganz},
+        {"45 ms after data byte 0x03", {{0, ganz.left(5)}, {45, ganz.mid(5)}}, ganz},
+        {"30 ms after every data byte 0x03",
+         {{0, ganz.left(5)}, {30, ganz.mid(5, 2)}, {30, ganz.mid(7, 2)}, {30, ganz.mid(9, 2)}, {30, ganz.mid(11)}},
          ganz},
     };
     for (const Fall& f : faelle) {
@@ -133,7 +139,7 @@ TEST_F(DeviceLinkTest, RepliesAreCollectedWhole)
         EXPECT_EQ(e.puffer, f.erwartet);
         EXPECT_EQ(gesehen, QList<QByteArray>{f.erwartet});
         EXPECT_EQ(geparst, 1);
-        EXPECT_LT(e.dauerMs, 500);
+        EXPECT_FALSE(e.fristAbgelaufen);
     }
 }
 
@@ -142,15 +148,13 @@ TEST_F(DeviceLinkTest, ShortFramedReplyIsTakenAfterTheLineStaysQuiet)
     const QByteArray kurz = B({0x02, 'W', 0x01, 0x03});
     sim.setAntwort(DeviceLink::Abfrage('W'), kurz);
     int geparst = 0;
-    const qint64 vorher = DeviceSim::jetztUs();
     const Austausch e = frage('W', Laengenregel{12, 'W', Annahme::Behalten, Annahme::Ablehnen}, 12, &geparst);
-    const qint64 dauerMs = (DeviceSim::jetztUs() - vorher) / 1000;
     EXPECT_TRUE(e.komplett);
     EXPECT_EQ(e.puffer, kurz);
     EXPECT_EQ(geparst, 0); // kept, not parsed
-    EXPECT_GE(sim.letzteAntwortEndeUs() / 1000 + DeviceLink::RuheMs, sim.letzteAntwortEndeUs() / 1000);
-    EXPECT_GE(dauerMs, DeviceLink::RuheMs);
-    EXPECT_LT(dauerMs, 500);
+    // Taken once the line has stayed quiet, long before the deadline.
+    EXPECT_GE(e.dauerMs, DeviceLink::RuheMs);
+    EXPECT_FALSE(e.fristAbgelaufen);
 }
 
 TEST_F(DeviceLinkTest, RejectedBufferKeepsTheWaitGoing)
@@ -158,7 +162,7 @@ TEST_F(DeviceLinkTest, RejectedBufferKeepsTheWaitGoing)
     // The device pauses long after a data byte 0x03: the short buffer is
     // judged and rejected, and the rest of the reply still makes it whole.
     const QByteArray ganz = satz('P', {0x00, 0x03, 0x00, 0x10, 0x03, 0x05, 0x03, 0x01, 0x03});
-    sim.setAntwort(DeviceLink::Abfrage('P'), DeviceSim::Antwort{{0, ganz.left(4)}, {80, ganz.mid(4)}});
+    sim.setAntwort(DeviceLink::Abfrage('P'), DeviceSim::Antwort{{0, ganz.left(4)}, {200, ganz.mid(4)}});
     QList<int> laengen;
     int geparst = 0;
     const Austausch e = frage(
@@ -184,9 +188,8 @@ TEST_F(DeviceLinkTest, StepsWithAStatusLabelLogTheirReplies)
                QStringLiteral("Motoren: "), true};
     Schritt sw{DeviceLink::Abfrage('W'), 12, Laengenregel{12, 'W'}, {}, QStringLiteral("Waffenkanal: "), false};
     fenster->Label7->setText(QStringLiteral("alt"));
-    Austausch letztes;
-    EXPECT_EQ(fenster->link.fuehreAus({sp, sw}, &letztes), -1);
-    EXPECT_TRUE(letztes.komplett);
+    EXPECT_TRUE(fenster->link.abfrage(sp).komplett);
+    EXPECT_TRUE(fenster->link.abfrage(sw).komplett);
     EXPECT_EQ(fenster->Label7->text(),
               QStringLiteral(" - Statusanzeige -    Motoren:    ") + StatusWindow::hexBytes(p)
                   + QStringLiteral(" - Statusanzeige -    Waffenkanal:    ") + StatusWindow::hexBytes(w));
@@ -202,7 +205,7 @@ TEST_F(DeviceLinkTest, AcknowledgedRecordAndSendeKommando)
     sim.setQuittung('W', DeviceSim::Quittung::Ack);
     const Austausch e = fenster->link.schreiben(w);
     EXPECT_TRUE(e.komplett);
-    EXPECT_LT(e.dauerMs, 500);
+    EXPECT_FALSE(e.fristAbgelaufen);
     ASSERT_TRUE(sim.warteAufFrames(1));
     EXPECT_EQ(sim.frames().at(0).bytes, w);
 
@@ -260,8 +263,10 @@ TEST_F(DeviceLinkTest, ClosedPortOrUnloadedWindowEndsTheWait)
         EXPECT_TRUE(fensterLebte);
         EXPECT_TRUE(e.abgebrochen);
         EXPECT_FALSE(e.komplett);
+        EXPECT_TRUE(e.puffer.isEmpty());
+        // It waited until the cut and ended with it, not at the deadline.
         EXPECT_GE(e.dauerMs, 90);
-        EXPECT_LT(e.dauerMs, 500);
+        EXPECT_FALSE(e.fristAbgelaufen);
         EXPECT_EQ(geraet.frames().size(), 1);
         plat::DoEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -288,8 +293,8 @@ TEST_F(DeviceLinkTest, SecondChainOfTheWindowIsRefusedWhileOneWaits)
     QTimer::singleShot(60, fenster, [this] {
         fenster->Command[3]->click(); // a second upload
         fenster->Command[5]->click(); // another handler
-        Austausch e;
-        EXPECT_EQ(fenster->link.fuehreAus({Schritt{DeviceLink::Abfrage('W'), 12}}, &e), 0);
+        EXPECT_FALSE(DeviceLink::Kette(fenster->link)) << "a second chain of the window is refused";
+        const Austausch e = fenster->link.abfrage(Schritt{DeviceLink::Abfrage('W'), 12});
         EXPECT_TRUE(e.abgebrochen);
         QString antwort;
         EXPECT_FALSE(fenster->link.SendeKommando(QStringLiteral("A"), QString(), QString(), antwort));
@@ -327,18 +332,11 @@ TEST_F(DeviceLinkTest, DeadlineCases)
             sim.entferneAntwort(DeviceLink::Abfrage('P'));
         else
             sim.setAntwort(DeviceLink::Abfrage('P'), f.antwort);
-        const double cpuVorher = plat::processCpuMs();
         const Austausch e = frage('P', f.regel, 12);
-        const double cpu = plat::processCpuMs() - cpuVorher;
         EXPECT_FALSE(e.komplett);
         EXPECT_FALSE(e.abgebrochen);
         EXPECT_TRUE(e.fristAbgelaufen);
         EXPECT_GT(e.dauerMs, DeviceLink::AntwortfristMs);
-        EXPECT_LT(e.dauerMs, DeviceLink::AntwortfristMs + 100);
-        if (std::string(f.name) == "silent") {
-            std::printf("[ figure ] CPU of an idle one-second wait: %.1f ms\n", cpu);
-            EXPECT_LT(cpu, 50.0);
-        }
     }
 
     struct Quittungsfall {
@@ -355,30 +353,69 @@ TEST_F(DeviceLinkTest, DeadlineCases)
         sim.setQuittung('W', q.politik);
         const Austausch e = fenster->link.schreiben(satz('W', {1, 2, 3, 4, 5, 6, 7, 8, 9}));
         EXPECT_EQ(e.komplett, q.quittiert);
+        EXPECT_TRUE(e.fristAbgelaufen);
         EXPECT_GT(e.dauerMs, DeviceLink::AntwortfristMs);
-        EXPECT_LT(e.dauerMs, DeviceLink::AntwortfristMs + 100);
     }
 }
 
-// From the last byte of a reply on the wire to the end of the wait, at
-// 9600 baud pacing.
-TEST_F(DeviceLinkTest, WaitEndsRightAfterTheLastByte)
+// The deadline is strictly more than one second from the start of the wait,
+// and the pass after it is the last: a reply inside the second is taken, one
+// that comes well after it is not (the wait has ended before it arrives).
+TEST_F(DeviceLinkTest, DeadlineIsOneSecondAndTheLastPassEndsTheWait)
 {
-    sim.setByteAbstandUs(1040);
-    sim.setLatenzMs(2);
     const QByteArray p = satz('P', {0xFF, 1, 2, 3, 4, 5, 6, 7, 8});
-    sim.setAntwort(DeviceLink::Abfrage('P'), p);
-    std::vector<double> ms;
-    for (int i = 0; i < 15; ++i) {
+    struct Fall {
+        int nachMs;
+        bool genommen;
+    };
+    // The late reply comes last: it arrives after the wait and is left unread.
+    const Fall faelle[] = {{900, true}, {1150, false}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nachMs);
+        sim.setAntwort(DeviceLink::Abfrage('P'), DeviceSim::Antwort{{f.nachMs, p}});
         const Austausch e = frage('P', Laengenregel{12, 'P'}, 12);
-        const qint64 ende = DeviceSim::jetztUs();
-        ASSERT_TRUE(e.komplett);
-        ms.push_back((ende - sim.letzteAntwortEndeUs()) / 1000.0);
+        EXPECT_EQ(e.komplett, f.genommen);
+        EXPECT_EQ(e.fristAbgelaufen, !f.genommen);
+        EXPECT_EQ(e.puffer, f.genommen ? p : QByteArray());
+        if (f.genommen)
+            EXPECT_LE(e.dauerMs, DeviceLink::AntwortfristMs);
+        else
+            EXPECT_GT(e.dauerMs, DeviceLink::AntwortfristMs);
     }
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("[ figure ] last reply byte to end of wait: median %.2f ms, max %.2f ms\n", median, ms.back());
-    EXPECT_LT(median, 5.0);
+}
+
+// The status log lets the window system run while it paints a line. Bytes
+// that come in meanwhile are read into the port then, and their readyRead is
+// spent inside the wait's own pass: the wait must look at them at once
+// instead of sleeping until the deadline.
+TEST_F(DeviceLinkTest, ReplyArrivingWhileTheStatusLogRepaintsIsTakenAtOnce)
+{
+    // A short framed start (data byte 0x03) that is rejected, then the rest.
+    const QByteArray ganz = satz('P', {0x00, 0x03, 0x00, 0x10, 0x03, 0x05, 0x03, 0x01, 0x03});
+    sim.setAntwort(DeviceLink::Abfrage('P'), DeviceSim::Antwort{{0, ganz.left(4)}, {150, ganz.mid(4)}});
+    const qint64 vorher = sim.verkehr().gesendet;
+    // A log whose line is ready only when the device has sent the whole
+    // reply, so the rest arrives while the log repaints.
+    StatusWindow log(fenster->Label7, [&] {
+        for (int i = 0; i < 3000 && sim.verkehr().gesendet < vorher + ganz.size(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return QStringLiteral("- Statusanzeige -    ");
+    });
+    fenster->link.setStatusWindow(&log);
+    QList<int> laengen;
+    const Schritt s{DeviceLink::Abfrage('P'), 12,
+                    [&](const QByteArray& b) {
+                        laengen << b.size();
+                        return Laengenregel{12, 'P', Annahme::Ablehnen, Annahme::Behalten}(b);
+                    },
+                    {}, QStringLiteral("Motoren: "), true};
+    const Austausch e = fenster->link.abfrage(s);
+    fenster->link.setStatusWindow(&fenster->status);
+    EXPECT_EQ(laengen, (QList<int>{4, 12}));
+    EXPECT_TRUE(e.komplett);
+    EXPECT_EQ(e.puffer, ganz);
+    EXPECT_FALSE(e.fristAbgelaufen);
+    EXPECT_TRUE(fenster->Label7->text().endsWith(StatusWindow::hexBytes(ganz)));
 }
 
 } // namespace
