@@ -297,6 +297,29 @@ TEST_P(Ketten, NachFehlenderQuittungAuslassEintraegeOderStop)
     EXPECT_FALSE(log.contains(M(18)));
 }
 
+// A record whose second data byte is 0x03, arriving in two pieces split right
+// after that byte: the first piece looks framed but is short. Converters
+// deliver in bursts up to about 32 ms apart, so pauses of 5, 30 and 45 ms
+// must not cut the reply; the step takes a short reply as it is
+// (Annahme::Behalten), so a cut would leave p2 unparsed.
+TEST_P(Ketten, EinNachDatenbyte03GeteilterSatzWirdGanzGeparst)
+{
+    const Familie& f = GetParam();
+    upload.kurve.reset();
+    upload.saetze[0].regel.kurz = Annahme::Behalten;
+    for (const int pauseMs : {5, 30, 45}) {
+        QByteArray ganz = f.antwort('P', 0x11);
+        ganz[f.versatz() + 1] = '\x03';
+        const int schnitt = f.versatz() + 2;
+        sim.setAntwort(f.abfrage('P'), DeviceSim::Antwort{{0, ganz.left(schnitt)}, {pauseMs, ganz.mid(schnitt)}});
+        w->p1 = w->p2 = -1;
+        EXPECT_TRUE(kette::fuehreAus(*w, upload)) << pauseMs;
+        EXPECT_EQ(w->p1, 0x11) << pauseMs;
+        EXPECT_EQ(w->p2, 0x03) << pauseMs << " ms: the reply was cut after the data byte 0x03";
+        EXPECT_TRUE(w->Label7->text().contains(StatusWindow::hexBytes(ganz))) << pauseMs;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Familien, Ketten, ::testing::ValuesIn(familien),
                          [](const auto& info) { return std::string(info.param.name); });
 
