@@ -1,5 +1,6 @@
 #include "devices/common/Fernsteuerung.h"
 
+#include "devices/common/Steuerelemente.h"
 #include "platform/Numbers.h"
 
 #include <QComboBox>
@@ -20,6 +21,27 @@ struct Gueltigkeit {
 constexpr Gueltigkeit Gueltigkeiten[] = {{" 2", 0x0F}, {" 5", 0x2D}, {"10", 0x4B}};
 constexpr int GueltigkeitSonst = 0x0F;
 } // namespace
+
+void Fernsteuerung::baueKanaele(QWidget* seite, plat::ControlArray<QGroupBox>& rahmen,
+                                plat::ControlArray<QScrollBar>& regler, const std::vector<Kanalbau>& kanaele,
+                                const Raster& r)
+{
+    for (int k = 0; k < int(kanaele.size()); ++k) {
+        const Kanalbau& b = kanaele[size_t(k)];
+        QGroupBox* f = ctl::frame(seite, "Frame10", k, QString(), r.left, r.top + r.schritt * k, r.breite, r.hoehe);
+        rahmen.add(k, f);
+        auto* s = ctl::neu<QScrollBar>(f, "HScroll1", k, r.reglerLeft, r.reglerTop, r.reglerBreite, 255);
+        s->setOrientation(Qt::Horizontal);
+        s->setRange(61, 129);
+        s->setValue(Neutralwert);
+        regler.add(k, s);
+        for (int i = 0; i < 3; ++i)
+            b.knoepfe->add(i, ctl::option(f, b.knopfName, i, r.knopfLeft + r.knopfSchritt * i, r.knopfTop,
+                                          r.knopfBreite));
+        (*b.knoepfe)(KnopfNeutral)->setChecked(true);
+        *b.prozent = ctl::text(f, b.prozentName, -1, QStringLiteral("0"), r.prozentLeft, r.prozentTop, r.prozentBreite);
+    }
+}
 
 void Fernsteuerung::verbinde(QObject* kontext)
 {

@@ -26,8 +26,30 @@ class QScrollBar;
 class QWidget;
 class QObject;
 
+class QGroupBox;
+
 class Fernsteuerung {
 public:
+    // Making the channel frames of the page, one row per channel: a frame
+    // Frame10(k), a slider HScroll1(k) (61..129, at 95), three direction
+    // buttons (neutral chosen) and a percent box showing "0". Places in
+    // twips, the frame's inside relative to the frame.
+    struct Kanalbau {
+        plat::ControlArray<QRadioButton>* knoepfe;
+        const char* knopfName; // "Option7"
+        QLineEdit** prozent;
+        const char* prozentName; // "Text2"
+    };
+    struct Raster {
+        int left = 240, top = 1320, schritt = 720, breite = 8895, hoehe = 615; // the frames
+        int reglerLeft = 1080, reglerTop = 240, reglerBreite = 3255;
+        int knopfLeft = 4560, knopfSchritt = 1200, knopfBreite = 1095, knopfTop = 240;
+        int prozentLeft = 8160, prozentBreite = 615, prozentTop = 240;
+    };
+    static void baueKanaele(QWidget* seite, plat::ControlArray<QGroupBox>& rahmen,
+                            plat::ControlArray<QScrollBar>& regler, const std::vector<Kanalbau>& kanaele,
+                            const Raster& r);
+
     static constexpr short Neutralwert = 95;
     static constexpr int ObereNeutralgrenze = 96; // above: right / backwards
     static constexpr int UntereNeutralgrenze = 94; // below: left / forwards

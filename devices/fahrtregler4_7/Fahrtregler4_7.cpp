@@ -268,23 +268,12 @@ void Fahrtregler4_7::erzeugeSeite2()
     Option6.add(1, option(Frame9, "Option6", 1, 240, 1020, 9015));
     Option6(0)->setChecked(true);
 
-    plat::ControlArray<QRadioButton>* richtungen[4] = {&Option7, &Option8, &Option9, &Option12};
-    const char* richtungsNamen[4] = {"Option7", "Option8", "Option9", "Option12"};
-    QLineEdit** prozent[4] = {&Text2, &Text5, &Text11, &Text19};
-    const char* prozentNamen[4] = {"Text2", "Text5", "Text11", "Text19"};
-    for (int k = 0; k < 4; ++k) {
-        QGroupBox* f = frame(Frame9, "Frame10", k, QString(), 240, 1320 + 720 * k, 8895, 615);
-        Frame10.add(k, f);
-        auto* s = neu<QScrollBar>(f, "HScroll1", k, 1080, 240, 3255, 255);
-        s->setOrientation(Qt::Horizontal);
-        s->setRange(61, 129);
-        s->setValue(95);
-        HScroll1.add(k, s);
-        for (int i = 0; i < 3; ++i)
-            richtungen[k]->add(i, option(f, richtungsNamen[k], i, 4560 + 1200 * i, 240, 1095));
-        (*richtungen[k])(1)->setChecked(true);
-        *prozent[k] = text(f, prozentNamen[k], -1, QStringLiteral("0"), 8160, 240, 615);
-    }
+    Fernsteuerung::baueKanaele(Frame9, Frame10, HScroll1,
+                               {{&Option7, "Option7", &Text2, "Text2"},
+                                {&Option8, "Option8", &Text5, "Text5"},
+                                {&Option9, "Option9", &Text11, "Text11"},
+                                {&Option12, "Option12", &Text19, "Text19"}},
+                               Fernsteuerung::Raster{});
 
     Label33 = label(Frame9, "Label33", -1, QString(), 240, 4200, 3495, 495);
     Combo6 = combo(Frame9, "Combo6", -1, 3840, 4200, 735);
