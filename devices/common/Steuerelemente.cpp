@@ -51,6 +51,27 @@ QComboBox* combo(QWidget* parent, const char* name, int index, int left, int top
     return c;
 }
 
+plat::ClickLabel* hilfeLabel(QWidget* parent, const char* name, int index, int left, int top)
+{
+    auto* l = label<plat::ClickLabel>(parent, name, index, QStringLiteral("?"), left, top, 240, 255);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
+    l->setPalette(p);
+    l->setCursor(Qt::PointingHandCursor);
+    return l;
+}
+
+void modusknoepfe(const std::vector<Moduszeile>& zeilen, plat::ControlArray<QRadioButton>& optionen,
+                  const char* optionName, plat::ControlArray<plat::ClickLabel>& hilfen, const char* hilfeName,
+                  const std::function<int(int)>& hilfeIndex)
+{
+    for (const Moduszeile& m : zeilen) {
+        optionen.add(m.modus, option(m.rahmen, optionName, m.modus, 360, m.top, m.width));
+        const int hilfe = hilfeIndex ? hilfeIndex(m.modus) : m.modus;
+        hilfen.add(hilfe, hilfeLabel(m.rahmen, hilfeName, hilfe, 120, m.top));
+    }
+}
+
 QFont fensterSchrift(qreal size, bool bold) { return plat::uiFont(size, bold); }
 
 void schrift(QWidget* w, qreal size, bool bold) { w->setFont(fensterSchrift(size, bold)); }

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace ctl {
 
@@ -56,6 +58,21 @@ QLineEdit* text(QWidget* parent, const char* name, int index, const QString& inh
 // An editable combo box that adds no typed entry to its list.
 QComboBox* combo(QWidget* parent, const char* name, int index, int left, int top, int width,
                  int height = 315);
+
+// A help label "?" in the highlight colour, with a hand cursor.
+plat::ClickLabel* hilfeLabel(QWidget* parent, const char* name, int index, int left, int top);
+
+// The option buttons of a mode group spread over several frames, each with
+// its help "?" at the left: Option11(modus) at (360, top), the help label at
+// (120, top) under the index hilfeIndex(modus) gives.
+struct Moduszeile {
+    int modus;
+    QGroupBox* rahmen;
+    int top, width;
+};
+void modusknoepfe(const std::vector<Moduszeile>& zeilen, plat::ControlArray<QRadioButton>& optionen,
+                  const char* optionName, plat::ControlArray<plat::ClickLabel>& hilfen, const char* hilfeName,
+                  const std::function<int(int)>& hilfeIndex = {});
 
 // The device windows' dialog font (8.25 pt unless given).
 QFont fensterSchrift(qreal size = 8.25, bool bold = false);

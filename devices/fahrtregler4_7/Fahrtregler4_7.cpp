@@ -304,29 +304,16 @@ void Fahrtregler4_7::erzeugeWaffenseiten()
 
     // Every mode option with its help label "?" beside it; the help labels of
     // modes 12 and 13 carry each other's index.
-    const struct {
-        int modus;
-        QGroupBox* rahmen;
-        int top, width;
-    } modi[] = {
-        {0, Frame12, 840, 8895},  {1, Frame12, 1080, 7935}, {2, Frame12, 1440, 8895},
-        {3, Frame12, 1680, 8895}, {4, Frame12, 2160, 8895}, {5, Frame12, 2400, 8535},
-        {6, Frame12, 2880, 8535}, {17, Frame12, 3720, 8535},
-        {7, Frame13, 840, 7215},  {8, Frame13, 1080, 8895}, {9, Frame13, 1440, 8895},
-        {10, Frame13, 1920, 8895}, {11, Frame13, 2760, 7455}, {12, Frame13, 3240, 8895},
-        {13, Frame13, 4080, 8895},
-        {14, Frame15, 960, 8895}, {15, Frame15, 1440, 8895}, {16, Frame15, 2040, 8895},
-    };
-    for (const auto& m : modi) {
-        Option11.add(m.modus, option(m.rahmen, "Option11", m.modus, 360, m.top, m.width));
-        const int hilfe = m.modus == 12 ? 13 : m.modus == 13 ? 12 : m.modus;
-        auto* l = label<plat::ClickLabel>(m.rahmen, "Label49", hilfe, QStringLiteral("?"), 120, m.top, 240, 255);
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
-        l->setPalette(p);
-        l->setCursor(Qt::PointingHandCursor);
-        Label49.add(hilfe, l);
-    }
+    modusknoepfe(
+        {
+            {0, Frame12, 840, 8895},   {1, Frame12, 1080, 7935},  {2, Frame12, 1440, 8895},
+            {3, Frame12, 1680, 8895},  {4, Frame12, 2160, 8895},  {5, Frame12, 2400, 8535},
+            {6, Frame12, 2880, 8535},  {17, Frame12, 3720, 8535}, {7, Frame13, 840, 7215},
+            {8, Frame13, 1080, 8895},  {9, Frame13, 1440, 8895},  {10, Frame13, 1920, 8895},
+            {11, Frame13, 2760, 7455}, {12, Frame13, 3240, 8895}, {13, Frame13, 4080, 8895},
+            {14, Frame15, 960, 8895},  {15, Frame15, 1440, 8895}, {16, Frame15, 2040, 8895},
+        },
+        Option11, "Option11", Label49, "Label49", [](int m) { return m == 12 ? 13 : m == 13 ? 12 : m; });
 
     // Page 4: H-bridge modes.
     Label37 = label(Frame12, "Label37", -1, QString(), 240, 240, 9015, 495);
