@@ -26,6 +26,28 @@ void Geraetefenster::SetSprache(short AktSprache)
         nachSprache();
 }
 
+Geraetefenster::Einrichtung Geraetefenster::Standardeinrichtung(QLabel* Label7, QLabel* Label2, QLabel* Label3,
+                                                               QComboBox* Combo1, QPushButton* Command1,
+                                                               QPushButton* Command2, QPushButton* Command3,
+                                                               QPushButton* Command4, QPushButton* Command6,
+                                                               QPushButton* Command8, const QList<QWidget*>& verbunden)
+{
+    Einrichtung e;
+    e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
+    e.port.Combo1 = Combo1;
+    e.port.getrenntAktiv = {Combo1, Command2, Command8};
+    e.port.verbundenAktiv = QList<QWidget*>{Command3, Command6} + verbunden;
+    e.port.beimTrennenAus = {Command4};
+    e.suche = Command8;
+    e.verbinden = Command2;
+    e.trennen = Command6;
+    e.abbruch = Command1;
+    return e;
+}
+
 void Geraetefenster::richteEin(const Einrichtung& e, plat::ControlArray<plat::ClickImage>* flaggen)
 {
     m_einrichtung = e;

@@ -29,6 +29,7 @@
 #include <memory>
 
 class DeviceLink;
+class QComboBox;
 class QLabel;
 class QPushButton;
 namespace plat {
@@ -126,6 +127,15 @@ protected:
         QString iniSchluessel = QStringLiteral("FAHRTREGLER");
         short* comPort = nullptr;                   // default: Grund::ComPortFahrtregler
     };
+    // The wiring most windows have: status Label7, identity Label2, date
+    // Label3; port list Combo1 with Connect Command2 and "Suche Ports"
+    // Command8 (enabled while disconnected), upload Command3, Disconnect
+    // Command6 and the buttons in verbunden (enabled while connected),
+    // download Command4 (disabled by Disconnect), "Abbruch" Command1.
+    static Einrichtung Standardeinrichtung(QLabel* Label7, QLabel* Label2, QLabel* Label3, QComboBox* Combo1,
+                                           QPushButton* Command1, QPushButton* Command2, QPushButton* Command3,
+                                           QPushButton* Command4, QPushButton* Command6, QPushButton* Command8,
+                                           const QList<QWidget*>& verbunden = {});
     // Takes the window's port and status controls and wires the port buttons
     // and the language flags (when the window has them).
     void richteEin(const Einrichtung& e, plat::ControlArray<plat::ClickImage>* flaggen = nullptr);

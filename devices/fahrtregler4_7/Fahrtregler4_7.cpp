@@ -60,20 +60,9 @@ Fahrtregler4_7::Fahrtregler4_7(QWidget* parent)
     Command7_Click(0);
     verbindeHandler();
 
-    Einrichtung e;
-    e.statusLabel = Label7;
-    e.kennungLabel = Label2;
-    e.datumLabel = Label3;
-    e.download = Command4;
-    e.port.Combo1 = Combo1;
-    e.port.getrenntAktiv = {Combo1, Command2, Command8};
-    e.port.verbundenAktiv = {Command3, Command6, Command10, Command9};
-    e.port.beimTrennenAus = {Command4};
-    e.suche = Command8;
-    e.verbinden = Command2;
-    e.trennen = Command6;
-    e.abbruch = Command1;
-    richteEin(e, &Image3);
+    richteEin(Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4, Command6,
+                                  Command8, {Command10, Command9}),
+              &Image3);
 }
 
 Fahrtregler4_7::~Fahrtregler4_7() = default;
