@@ -2,6 +2,7 @@
 // the encodings the records use, and which controls can be edited.
 #include "devices/fahrtregler_ant3/FahrtreglerAnt3.h"
 
+#include "devices/common/Leseregeln.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -29,35 +30,10 @@ QString zahl(long long v)
     return QString::number(v);
 }
 
-// A percent byte as the whole percent shown, with its display bounds.
-QString prozent(short wert, int unten, int oben)
-{
-    const double q = rec::WertZuProzent(wert);
-    if (q < unten)
-        return zahl(unten);
-    if (q > oben - 1)
-        return zahl(oben);
-    return zahl(plat::roundHalfEvenToInt(q));
-}
-
 // The display pattern "0": halves away from zero.
 QString ganz(double v)
 {
     return zahl((long long)std::round(v));
-}
-
-QString reduzierungText(short wert)
-{
-    switch (wert) {
-    case 0:
-        return QStringLiteral(" 0%");
-    case 1:
-        return QStringLiteral("50%");
-    case 2:
-        return QStringLiteral("25%");
-    default:
-        return QString();
-    }
 }
 
 } // namespace
@@ -143,8 +119,8 @@ void FahrtreglerAnt3::SetzeAnzeige()
     Text14->setText(zahl(WaffeStotterPulse));
     Text15->setText(zahl(WaffeStotterPulsdauer));
     Text13->setText(zahl(SoftstartZeit));
-    Text18(0)->setText(prozent(Leistungslimit, 20, 100));
-    Text18(1)->setText(prozent(SoftstartLeistung, 10, 100));
+    Text18(0)->setText(lese::prozentText(Leistungslimit, 20));
+    Text18(1)->setText(lese::prozentText(SoftstartLeistung, 10));
     Check6(1)->setChecked(Motorfrequenz & 0xF0);
     Text16(0)->setText(zahl(ZeitlimitHBruecke[0]));
     Text16(1)->setText(zahl(ZeitlimitHBruecke[0]));
@@ -164,16 +140,11 @@ void FahrtreglerAnt3::SetzeAnzeige()
 
     // 6: battery page. An LED index without option selects none; the rest
     // of the page is written and the index goes back unchanged.
-    const int k = LedModus & 7;
-    if (QRadioButton* led = Option2(k))
-        plat::setOption(led, true);
-    else
-        for (const auto& [i, o] : Option2.items())
-            plat::setOption(o, false);
+    lese::zeigeOption(Option2, LedModus & 7);
     Check3(0)->setChecked(LedModus & 0x40);
     Check3(1)->setChecked(LedModus & 0x80);
-    plat::setComboText(Combo5(0), reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), reduzierungText(Leistungsreduzierung2));
+    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
+    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
     plat::setComboText(Combo3, recordsAnt3::AkkutabelleAnt3().name(Akkutyp));
     plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
     Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
@@ -223,22 +194,4 @@ void FahrtreglerAnt3::SetzeAnzeige()
 
     // 11
     SetzeKennlinie();
-}
-
-void FahrtreglerAnt3::SetzeKennlinie()
-{
-    if (SollAnzahl > 2)
-        kennlinie::Zeichne(Picture1, SollKennlinie.data(), SollAnzahl);
-    if (IstAnzahl > 2) {
-        // Points arrive by number; a lost point leaves a gap in the drawing.
-        int letzter = 0;
-        for (int i = 1; i < Geraetezustand::Kurvenplaetze; ++i)
-            if (IstPunktErhalten[size_t(i)])
-                letzter = i;
-        Picture2->Cls();
-        if (letzter > 0)
-            kennlinie::Zeichne(Picture2, IstKennlinie.data(), letzter, IstPunktErhalten.data());
-        else
-            kennlinie::Zeichne(Picture2, IstKennlinie.data(), IstAnzahl);
-    }
 }

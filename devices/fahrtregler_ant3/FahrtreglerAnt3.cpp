@@ -2,7 +2,9 @@
 
 #include "app/core/Grund.h"
 #include "devices/common/Steuerelemente.h"
-#include "devices/fahrtregler_ant3/BilderAnt3.h"
+#include "devices/common/Bilder.h"
+#include "devices/common/Fernsteuerung.h"
+#include "devices/common/Ketten.h"
 #include "devices/fahrtregler_ant3/TexteAnt3.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
@@ -37,11 +39,7 @@ QLabel* strich(QWidget* parent, const char* name, int index, int left, int top, 
 
 struct FahrtreglerAnt3::Gedaechtnis {
     ParameterAnt3 parameter;
-    std::array<short, kennlinie::MaxWerte + 1> SollKennlinie{};
-    short SollAnzahl = 0;
-    bool KennlinieGeladen = false;
-    kreuzmischer::Tabelle Innen{};
-    kreuzmischer::Tabelle Aussen{};
+    Sollkurve kurve;
 };
 
 FahrtreglerAnt3::Gedaechtnis& FahrtreglerAnt3::gedaechtnis()
@@ -61,11 +59,7 @@ FahrtreglerAnt3::FahrtreglerAnt3(QWidget* parent)
     // The variables as the window was last closed with.
     const Gedaechtnis& g = gedaechtnis();
     static_cast<ParameterAnt3&>(*this) = g.parameter;
-    SollKennlinie = g.SollKennlinie;
-    SollAnzahl = g.SollAnzahl;
-    KennlinieGeladen = g.KennlinieGeladen;
-    Innen = g.Innen;
-    Aussen = g.Aussen;
+    static_cast<Sollkurve&>(*this) = g.kurve;
 
     setObjectName(QStringLiteral("FahrtreglerAnt3"));
     setFont(fensterSchrift());
@@ -95,6 +89,9 @@ FahrtreglerAnt3::FahrtreglerAnt3(QWidget* parent)
 
     Einrichtung e;
     e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
     e.port.Combo1 = Combo1;
     e.port.getrenntAktiv = {Combo1, Command2, Command8};
     e.port.verbundenAktiv = {Command3, Command6, Command10, Command9};
@@ -124,8 +121,8 @@ void FahrtreglerAnt3::erzeugeFesterBereich()
 
     Image3.add(0, neu<plat::ClickImage>(this, "Image3", 0, 3240, 720, 900, 540));
     Image3.add(2, neu<plat::ClickImage>(this, "Image3", 2, 4440, 720, 900, 540));
-    Image3(0)->setPicture(BildAnt3FlaggeDeutsch());
-    Image3(2)->setPicture(BildAnt3FlaggeBritisch());
+    Image3(0)->setPicture(BildFlaggeDeutsch());
+    Image3(2)->setPicture(BildFlaggeBritisch());
 
     Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 720, 735, 615);
     Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 120, 210, 495, 375,
@@ -137,7 +134,7 @@ void FahrtreglerAnt3::erzeugeFesterBereich()
     Option5.add(0, option(Frame8, "Option5", 0, 120, 240, 1335));
     Option5.add(1, option(Frame8, "Option5", 1, 1455, 240, 1215));
     Image2 = neu<plat::ClickImage>(Frame8, "Image2", -1, 240, 600, 2160, 885);
-    Image2->setPicture(BildAnt3Empfaenger());
+    Image2->setPicture(BildEmpfaenger());
 
     Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1320, 3495, 975);
     Check2 = check(Frame2, "Check2", -1, 120, 240, 3255);
@@ -191,7 +188,7 @@ void FahrtreglerAnt3::erzeugeSeite0()
     Text6 = text(Frame3, "Text6", -1, QStringLiteral("50"), 7800, 1320, 360);
     Text6->setReadOnly(true);
     Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8160, 600, 1230, 1230);
-    Image1->setPicture(BildAnt3Knueppel());
+    Image1->setPicture(BildKreuzmischer());
     Text7 = text(Frame3, "Text7", -1, QStringLiteral("4"), 9000, 1440, 255, 285);
     Text7->setMaxLength(1);
 
@@ -453,15 +450,27 @@ void FahrtreglerAnt3::verbindeHandler()
     connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
     Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
     Check6.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check6_Click(i); });
-    connect(Check8, &QCheckBox::toggled, this, [this] { Check8_Click(); });
-    plat::onLostFocus(Text10, [this] { Text10_LostFocus(); });
     for (const auto& [i, box] : Text16.items()) {
         const int index = i;
         plat::onLostFocus(box, [this, index] { Text16_LostFocus(index); });
     }
     plat::onLostFocus(Combo3, [this] { Akku().Combo3_LostFocus(); });
     plat::onLostFocus(Combo4, [this] { Akku().Combo4_LostFocus(); });
-    verbindeRemote();
+    verbindeKetten();
+}
+
+void FahrtreglerAnt3::verbindeKetten()
+{
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(Check8, &QCheckBox::toggled, this, [this] { Check8_Click(); });
+    plat::onLostFocus(Text10, [this] { Text10_LostFocus(); });
+    Fern().verbinde(this);
+    Label49.connect(&plat::ClickLabel::clicked, this, [this](int i) { Label49_Click(i); });
+    connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -470,12 +479,7 @@ void FahrtreglerAnt3::verbindeHandler()
 
 void FahrtreglerAnt3::Kennlinienliste()
 {
-    plat::clearCombo(Combo2);
-    const QStringList namen = kennlinie::Kennlinienfiles(Grund::Programmpfad);
-    if (namen.isEmpty())
-        return;
-    plat::addItems(Combo2, namen);
-    plat::setComboText(Combo2, namen.first());
+    Kurven().Kennlinienliste();
 }
 
 void FahrtreglerAnt3::Standardwerte()
@@ -503,12 +507,7 @@ void FahrtreglerAnt3::Form_Load()
 
     // The curve pictures: 2200 x 1700 twips, x from -100 to 1100, y upwards
     // from -100 to 1100.
-    for (plat::PictureBox* bild : {Picture1, Picture2}) {
-        bild->resize(plat::twipsToPx(2200), plat::twipsToPx(1700));
-        plat::DoEvents();
-        bild->Scale(-100, 1100, 1100, -100);
-    }
-    plat::DoEvents();
+    Kurven().BilderEinrichten();
 
     // Closed port: only connecting and the port search are possible.
     PortOffen = false;
@@ -533,15 +532,16 @@ void FahrtreglerAnt3::Form_Load()
 
     // Every remote channel at neutral.
     RemoteBetrieb = false;
-    for (int k = 0; k < 4; ++k) {
-        const Kanal c = kanal(k);
-        *c.zustand = 0;
-        *c.wert = Neutralwert;
-        c.regler->setValue(Neutralwert);
-    }
+    for (short* r : {&RemoteRichtung1, &RemoteRichtung2, &RemoteRichtung3, &RemoteRichtung4})
+        *r = 0;
+    for (short* v : {&RemoteWert1, &RemoteWert2, &RemoteWert3, &RemoteWert4})
+        *v = Neutralwert;
+    for (const auto& [k, regler] : HScroll1.items())
+        regler->setValue(Neutralwert);
     plat::setOption(Option7(1), true);
     plat::setOption(Option8(1), true);
     plat::setOption(Option9(1), true);
+    plat::setOption(Option12(1), true);
     plat::setOption(Option10(0), true);
 
     plat::clearCombo(Combo6);
@@ -570,11 +570,7 @@ void FahrtreglerAnt3::Form_Unload(int& Cancel)
 {
     Gedaechtnis& g = gedaechtnis();
     g.parameter = *this;
-    g.SollKennlinie = SollKennlinie;
-    g.SollAnzahl = SollAnzahl;
-    g.KennlinieGeladen = KennlinieGeladen;
-    g.Innen = Innen;
-    g.Aussen = Aussen;
+    g.kurve = *this;
     Geraetefenster::Form_Unload(Cancel);
 }
 
@@ -678,28 +674,6 @@ void FahrtreglerAnt3::Check3_Click(int Index)
 void FahrtreglerAnt3::Check6_Click(int)
 {
     // The tick is read back when the records are built.
-}
-
-void FahrtreglerAnt3::Check8_Click()
-{
-    KreuzmischerAktiv = !Check8->isChecked();
-    SetzeAnzeige();
-}
-
-void FahrtreglerAnt3::Text10_LostFocus()
-{
-    // An empty box stands for 50 %; a leading minus sign is dropped from a
-    // text of three characters or more, a shorter one counts as 0. Text that
-    // is no number counts as 0 and so ends at the lower bound.
-    QString t = Text10->text();
-    int v = 50;
-    if (!t.isEmpty()) {
-        if (t.startsWith(QLatin1Char('-')))
-            t = t.size() > 2 ? t.mid(1) : QStringLiteral("0");
-        v = kreuzmischer::InnenStandProzent(t);
-    }
-    Text10->setText(QStringLiteral("-") + QString::number(v));
-    Text6->setText(QString::number(v));
 }
 
 void FahrtreglerAnt3::Text16_LostFocus(int Index)

@@ -11,6 +11,7 @@
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kennlinie.h"
 #include "devices/common/Kreuzmischer.h"
+#include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler_ant3/RecordsAnt3.h"
 #include "platform/Controls.h"
 
@@ -26,9 +27,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
-class FahrtreglerAnt3 : public Geraetefenster, public ParameterAnt3 {
+class Fernsteuerung;
+namespace kette {
+struct Upload;
+struct Download;
+}
+
+class FahrtreglerAnt3 : public Geraetefenster, public ParameterAnt3, public Sollkurve {
     Q_OBJECT
 public:
     explicit FahrtreglerAnt3(QWidget* parent = nullptr);
@@ -53,32 +61,54 @@ public:
     void Check2_Click();
     void Check3_Click(int Index);
     void Check6_Click(int Index);
-    void Check8_Click();
-    void Text10_LostFocus();
     void Text16_LostFocus(int Index);
 
     // Writes the window's variables into its controls.
-    void SetzeAnzeige();
-    // Draws the file curve in Picture1 and the device curve in Picture2.
-    void SetzeKennlinie();
+    void SetzeAnzeige() override;
 
     // The battery page's procedures; made on first use.
     Spannungsueberwachung& Akku();
 
-    // The file curve: points 1..SollAnzahl, element 0 stays 0.
-    std::array<short, kennlinie::MaxWerte + 1> SollKennlinie{};
-    short SollAnzahl = 0;
-    bool KennlinieGeladen = false;
-    // The cross mixer's wheel tables (inner and outer wheel), entries 0..45.
-    kreuzmischer::Tabelle Innen{};
-    kreuzmischer::Tabelle Aussen{};
+    // ---- Upload (UploadAnt3.cpp) --------------------------------------------
+    // "Daten lesen (Upload)": identity, date, the six records and the curve.
+    void Command3_Click();
+    const kette::Upload& Uploadkette();
 
-    // ---- Remote page --------------------------------------------------------
+    // ---- Curves, cross mixer (KurvenAnt3.cpp) ---------------------------------
+    // The shared curve page on this window's controls.
+    Kurvenseite& Kurven();
+    // Reads the curve file named in Combo2 and draws both curves.
+    void Command5_Click();
+    // Draws the file curve in Picture1 and the device curve in Picture2.
+    void SetzeKennlinie();
+    // Reads and corrects the mixer boxes and computes the wheel tables.
+    void BerechneKreuzmischer();
+    void Text10_LostFocus();
+    void Check8_Click();
+
+    // ---- Read-back and download (LeseAnzeigeAnt3.cpp, DownloadAnt3.cpp) -------
+    // Reads every parameter control back into the variables, correcting
+    // out-of-range entries in their boxes. Always true; a box that cannot be
+    // read is noted in Lesefehler.
+    bool LeseAnzeige();
+    // "Daten übertragen (Download)".
+    void Command4_Click();
+    const kette::Download& Downloadkette();
+    // The first box the last read-back could not take; nothing is sent then.
+    std::optional<rec::FieldError> Lesefehler;
+
+    // ---- Live status (StatusAnt3.cpp) -----------------------------------------
+    // "Aktualisieren": one query, the readings shown in Frame7.
+    void Command10_Click();
+
+    // ---- Remote page (RemoteAnt3.cpp) -------------------------------------------
     // A channel value lies in 61..129; 94 to 96 is neutral.
     static constexpr short Neutralwert = 95;
     bool RemoteBetrieb = false;
     short RemoteRichtung1 = 0, RemoteRichtung2 = 0, RemoteRichtung3 = 0, RemoteRichtung4 = 0;
     short RemoteWert1 = 0, RemoteWert2 = 0, RemoteWert3 = 0, RemoteWert4 = 0;
+    // The shared remote page on this window's four channels.
+    Fernsteuerung& Fern();
     // Greys the channel controls in local operation.
     void AnzeigeRemoteSetzen();
     void Option6_Click(int Index);
@@ -93,6 +123,16 @@ public:
     void Text5_LostFocus();
     void Text11_LostFocus();
     void Text19_LostFocus();
+    // The record "Werte senden" sends.
+    rec::Built RemoteTelegramm();
+    // "Werte senden / Motoren triggern".
+    void Command9_Click();
+
+    // ---- Help (HilfeAnt3.cpp) -----------------------------------------------------
+    // The "?" beside a weapon mode: the support picture with the label's index.
+    void Label49_Click(int Index);
+    // The "?" in the frame " DOC ": the window's manual.
+    void Label51_Click();
 
     // ---- Fixed area -----------------------------------------------------------
     QLabel* Label1 = nullptr;
@@ -264,23 +304,15 @@ private:
     void erzeugeWaffenseiten();
     void erzeugeSeite7();
     void verbindeHandler();
-    void verbindeRemote();
+    void verbindeKetten(); // upload, download, curves, status, remote, help
     void Kennlinienliste();
     void Standardwerte();
-    void Fabrikanzeige();
-    // One remote channel's controls and variables (k = 0..3).
-    struct Kanal {
-        QScrollBar* regler;
-        plat::ControlArray<QRadioButton>* richtung;
-        QLineEdit* prozent;
-        short* wert;
-        short* zustand;
-    };
-    Kanal kanal(int k);
-    void Richtungsklick(int k, int Index);
-    void Prozentfeld(int k);
 
     std::unique_ptr<Spannungsueberwachung> m_akku;
+    std::unique_ptr<Kurvenseite> m_kurven;
+    std::unique_ptr<Fernsteuerung> m_fern;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
 
     // What outlives the window between a closing and the next loading.
     struct Gedaechtnis;

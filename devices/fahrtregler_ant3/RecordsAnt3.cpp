@@ -1,5 +1,7 @@
 #include "devices/fahrtregler_ant3/RecordsAnt3.h"
 
+#include "devices/common/Satztabelle.h"
+
 namespace recordsAnt3 {
 
 const char* const Firmwarekennung = "ZUL-FIRMEX57";
@@ -9,22 +11,14 @@ namespace {
 using P = ParameterAnt3;
 using Field = rec::Field<P>;
 using rec::fixed;
+using rec::bytes;
 using rec::plain;
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
 
 // A byte stored as received, except the values the device uses for "not set",
 // which the variable takes as its fallback.
 Field mitErsatz(const QString& name, short P::*m, int groesster, short ersatz)
 {
-    return Field{name, [m](const P& p) { return double(p.*m); },
-                 [m, groesster, ersatz](P& p, int v) { p.*m = short(v > groesster ? ersatz : v); }};
+    return rec::plainOr<P, short>(name, m, [groesster, ersatz](int v) { return short(v > groesster ? ersatz : v); });
 }
 
 Field flagbyte(const QString& name, std::initializer_list<std::pair<bool P::*, int>> flags)
@@ -132,8 +126,8 @@ Layout makeZ()
         plain(QStringLiteral("SeilzugZeitlimit"), &P::SeilzugZeitlimit),
         plain(QStringLiteral("Richtungswechselpause"), &P::Richtungswechselpause),
         plain(QStringLiteral("TasterAusloesung"), &P::TasterAusloesung),
-        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
     };
+    rec::fuelleAuf(l, 9);
     return l;
 }
 
@@ -182,10 +176,8 @@ Layout makeG()
         plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
         plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
         plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
-        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
-        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
     };
+    rec::fuelleAuf(l, 9);
     return l;
 }
 
@@ -236,39 +228,19 @@ const Layout& FeatureTelegramm()
     return l;
 }
 
-const std::vector<const Layout*>& Downloadfolge()
+const rec::Satztabelle<ParameterAnt3>& Saetze()
 {
-    static const std::vector<const Layout*> folge = {
-        &MotorTelegramm(),         &WaffenTelegramm(),    &WaffenzeitenTelegramm(),
-        &Waffenzeiten2Telegramm(), &SpannungsTelegramm(), &KreuzmischerTelegramm(),
-        &FeatureTelegramm()};
-    return folge;
+    static const rec::Satztabelle<ParameterAnt3> t(
+        {&MotorTelegramm(), &WaffenTelegramm(), &WaffenzeitenTelegramm(), &Waffenzeiten2Telegramm(),
+         &SpannungsTelegramm(), &KreuzmischerTelegramm(), &FeatureTelegramm()},
+        2);
+    return t;
 }
 
-const Layout* LayoutVon(char letter)
-{
-    for (const Layout* l : Downloadfolge())
-        if (l->letter == letter)
-            return l;
-    return nullptr;
-}
-
-rec::Built baue(char letter, const ParameterAnt3& p)
-{
-    const Layout* l = LayoutVon(letter);
-    if (!l) {
-        rec::Built b;
-        b.error = rec::FieldError{letter, 0, QStringLiteral("Datensatz"), 0};
-        return b;
-    }
-    return rec::build(*l, p);
-}
-
-bool parse(char letter, ParameterAnt3& p, const QByteArray& reply)
-{
-    const Layout* l = LayoutVon(letter);
-    return l && rec::parse(*l, p, reply, 2);
-}
+const std::vector<const Layout*>& Downloadfolge() { return Saetze().folge(); }
+const Layout* LayoutVon(char letter) { return Saetze().von(letter); }
+rec::Built baue(char letter, const ParameterAnt3& p) { return Saetze().baue(letter, p); }
+bool parse(char letter, ParameterAnt3& p, const QByteArray& reply) { return Saetze().parse(letter, p, reply); }
 
 bool GSenden(const ParameterAnt3& p)
 {
@@ -291,15 +263,6 @@ rec::Built TabellenTelegramm(char letter, int index, double wert)
     return rec::Punkttelegramm(letter, index, wert);
 }
 
-const Akkutabelle& AkkutabelleAnt3()
-{
-    static const Akkutabelle t({
-        {QStringLiteral("LiPo"), 1, 3, 6, 3.7f, 3.4f, 3.2f},
-        {QStringLiteral("LiFePO4"), 2, 3, 6, 3.3f, 3.1f, 3.0f},
-        {QStringLiteral("NiCd"), 3, 10, 20, 1.2f, 1.0f, 0.9f},
-        {QStringLiteral("Pb-Gel"), 4, 6, 12, 2.0f, 1.9f, 1.8f},
-    });
-    return t;
-}
+const Akkutabelle& AkkutabelleAnt3() { return StandardAkkutabelle(); }
 
 } // namespace recordsAnt3

@@ -6,6 +6,7 @@
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Record.h"
+#include "devices/common/Satztabelle.h"
 
 #include <QByteArray>
 #include <QString>
@@ -99,6 +100,8 @@ const Layout& SpannungsTelegramm();     // S
 const Layout& KreuzmischerTelegramm();  // G
 const Layout& FeatureTelegramm();       // F
 
+// The records P, W, T, Z, S, G and F in download order, parsed at byte 2.
+const rec::Satztabelle<ParameterAnt3>& Saetze();
 // The records P, W, T, Z, S, G and F in download order.
 const std::vector<const Layout*>& Downloadfolge();
 // The layout of a letter (P, W, T, Z, S, G, F), or nullptr.
