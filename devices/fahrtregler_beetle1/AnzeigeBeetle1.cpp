@@ -2,6 +2,7 @@
 // which controls can be edited (factory state, drive mode, "Default" mixer).
 #include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
 
+#include "devices/common/Leseregeln.h"
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
 
@@ -28,36 +29,10 @@ void aktivAlle(const plat::ControlArray<T>& a, bool an)
         c->setEnabled(an);
 }
 
-// Selects option index of a group; an index without an option clears the
-// group, and the variable keeps its value.
-void waehle(const plat::ControlArray<QRadioButton>& gruppe, int index)
-{
-    if (QRadioButton* o = gruppe(index)) {
-        plat::setOption(o, true);
-        return;
-    }
-    for (const auto& [i, o] : gruppe.items())
-        plat::setOption(o, false);
-}
-
 // A percent byte as the whole percent shown.
 QString prozent(short wert)
 {
-    return QString::number(plat::roundHalfEvenToInt(rec::WertZuProzent(wert)));
-}
-
-QString reduzierungText(short wert)
-{
-    switch (wert) {
-    case 0:
-        return QStringLiteral(" 0%");
-    case 1:
-        return QStringLiteral("50%");
-    case 2:
-        return QStringLiteral("25%");
-    default:
-        return QString();
-    }
+    return QString::number(lese::prozentZahl(wert));
 }
 
 // The servo travel as shown: the leading digit is what the read-back takes.
@@ -136,16 +111,16 @@ void FahrtreglerBeetle1::SetzeAnzeige()
     aktiv({Option1(0), Option1(1), Check1, Check4, Text3, Text4, Label9, Label14}, true);
     aktivAlle(Option3, true);
     aktivAlle(Option10, true);
-    waehle(Option10, FunktionZusatzkanal >= 1 && FunktionZusatzkanal <= 3 ? FunktionZusatzkanal : 0);
+    lese::zeigeOption(Option10, FunktionZusatzkanal >= 1 && FunktionZusatzkanal <= 3 ? FunktionZusatzkanal : 0);
     aktiv({Option2(0), Option2(1), Check3(0), Check3(1), Combo3, Label12, Label13}, true);
 
     // Battery page, servo and output stages. A monitor mode without an
     // option (low bits 2..7) selects none; everything else is still shown.
-    waehle(Option2, LedModus & 7);
+    lese::zeigeOption(Option2, LedModus & 7);
     Check3(0)->setChecked(LedModus & 0x40);
     Check3(1)->setChecked(LedModus & 0x80);
-    plat::setComboText(Combo5(0), reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), reduzierungText(Leistungsreduzierung2));
+    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
+    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
     plat::setComboText(Combo3, recordsBeetle1::AkkutabelleBeetle1().name(Akkutyp));
     plat::setComboText(Combo4, QString::number(Zellenzahl) + QStringLiteral("S"));
     Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));

@@ -70,6 +70,13 @@ FahrtreglerBeetle1::FahrtreglerBeetle1(QWidget* parent)
 
     Einrichtung e;
     e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
+    // Entries are appended; only an entry that starts afresh carries the
+    // heading, and labels are never cut into pieces.
+    e.status.kopf = StatusWindow::Gestalt::Kopf::NurBeimLoeschen;
+    e.status.teilen = false;
     e.port.Combo1 = Combo1;
     e.port.getrenntAktiv = {Combo1, Command2, Command8};
     e.port.verbundenAktiv = {Command3, Command6, Command10, Command9};
@@ -347,6 +354,10 @@ void FahrtreglerBeetle1::verbindeHandler()
     plat::onLostFocus(Combo4, [this] { Combo4_LostFocus(); });
     connect(Combo4, &QComboBox::editTextChanged, this, [this] { Combo4_Change(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
     // Sliders, direction buttons, percent boxes and local/remote.
     Fern().verbinde(this);
 }
@@ -570,6 +581,7 @@ Kurvenseite& FahrtreglerBeetle1::Kurven()
         st.kurve = Text7;
         st.innenMax = Text8;
         st.aussenMax = Text9;
+        st.prozentregel = recordsBeetle1::Prozentregel;
         Kurvenseite::Kreuzwerte kw{&KreuzInnenStand, &KreuzAussenStand, &KreuzInnenMax,
                                    &KreuzAussenMax,  &KreuzKurve,       &KreuzIndex};
         m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, kw);
@@ -578,6 +590,7 @@ Kurvenseite& FahrtreglerBeetle1::Kurven()
 }
 
 void FahrtreglerBeetle1::Command5_Click() { Kurven().Command5_Click(); }
+void FahrtreglerBeetle1::BerechneKreuzmischer() { Kurven().BerechneKreuzmischer(); }
 
 void FahrtreglerBeetle1::SetzeKennlinie()
 {

@@ -14,6 +14,7 @@
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/Fernsteuerung.h"
 #include "devices/common/Geraetefenster.h"
+#include "devices/common/Ketten.h"
 #include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler_beetle1/RecordsBeetle1.h"
 #include "platform/Controls.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 
 #include <memory>
+#include <optional>
 
 // The window owns its parameter variables (ParameterBeetle1) and its file
 // curve and wheel tables (Sollkurve) as members under their own names
@@ -73,15 +75,36 @@ public:
     void Text5_LostFocus();
     void Text11_LostFocus();
 
+    // ---- Exchanges with the device -------------------------------------------------
+    // "Daten lesen (Upload)": identity, date, P, W, O (with a weapon module),
+    // S, the 40 curve points, G.
+    void Command3_Click();
+    // "Daten übertragen (Download)": read-back, P, O, S, G, the file curve,
+    // the wheel tables; the first record without acknowledgement stops.
+    void Command4_Click();
+    // "Werte senden / Motoren triggern": the record R of the remote page.
+    void Command9_Click();
+    // "Aktualisieren": the live receiver, motor and battery values.
+    void Command10_Click();
+    const kette::Upload& Uploadkette();
+    const kette::Download& Downloadkette();
+
     // ---- Display ----------------------------------------------------------------
     // Writes the window's variables into its controls; in the factory state
     // the parameters are greyed and keep what they showed.
-    void SetzeAnzeige();
+    void SetzeAnzeige() override;
+    // Reads every parameter control back into the variables (always true); a
+    // box whose text cannot be stored is noted in Lesefehler, and the
+    // download then sends nothing and names it.
+    bool LeseAnzeige();
+    std::optional<rec::FieldError> Lesefehler;
     // ---- Curves -------------------------------------------------------------------
     // The curve page's procedures over this window's controls; made on first use.
     Kurvenseite& Kurven();
     // Reads the curve file named in Combo2 and draws both curves.
     void Command5_Click();
+    // The mixer boxes corrected and the wheel tables computed.
+    void BerechneKreuzmischer();
     // Draws the file curve in Picture1 and, when the device curve has more
     // than two points, the device curve afresh in Picture2.
     void SetzeKennlinie();
@@ -229,4 +252,14 @@ private:
     std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<Fernsteuerung> m_fern;
+    std::unique_ptr<kette::Upload> m_upload;
+    // The weapon module's "?O" carries 0x00 instead of the filler.
+    std::unique_ptr<kette::Upload> m_nullFueller;
+    std::unique_ptr<kette::Download> m_download;
+    // The wheel-table entry written last and the last one acknowledged.
+    struct Tabellenstand {
+        char buchstabe = 0;
+        int gesendet = -1;
+        int quittiert = -1;
+    } m_tabelle;
 };

@@ -1,5 +1,6 @@
 #include "devices/fahrtregler_beetle1/RecordsBeetle1.h"
 
+#include "devices/common/Satztabelle.h"
 
 namespace recordsBeetle1 {
 
@@ -9,16 +10,9 @@ namespace {
 
 using P = ParameterBeetle1;
 using Field = rec::Field<P>;
+using rec::bytes;
 using rec::fixed;
 using rec::plain;
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
 
 QByteArray nullUndFuellbytes() { return bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}); }
 
@@ -83,8 +77,7 @@ Layout makeW()
     Layout l;
     l.letter = 'W';
     l.fields = {plain(QStringLiteral("Waffenbaugruppe"), &P::Waffenbaugruppe)};
-    for (int i = 2; i <= 9; ++i)
-        l.fields.push_back(fixed<P>(QStringLiteral("Baugruppendaten%1").arg(i), rec::Fuellbyte));
+    rec::fuelleAuf(l, 9);
     return l;
 }
 
@@ -145,10 +138,8 @@ Layout makeG()
         plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
         plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
         plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
-        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
-        fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte),
     };
+    rec::fuelleAuf(l, 9);
     return l;
 }
 
@@ -187,30 +178,31 @@ const std::vector<const Layout*>& Downloadfolge()
     return folge;
 }
 
+namespace {
+// Every record by letter; replies carry their data from byte 3 on.
+const rec::Satztabelle<ParameterBeetle1>& Saetze()
+{
+    static const rec::Satztabelle<ParameterBeetle1> t(
+        {&MotorTelegramm(), &WaffenbaugruppenTelegramm(), &ZusatzbaugruppenTelegramm(), &SpannungsTelegramm(),
+         &KreuzmischerTelegramm()},
+        2);
+    return t;
+}
+} // namespace
+
 const Layout* LayoutVon(char letter)
 {
-    for (const Layout* l : {&MotorTelegramm(), &WaffenbaugruppenTelegramm(), &ZusatzbaugruppenTelegramm(),
-                            &SpannungsTelegramm(), &KreuzmischerTelegramm()})
-        if (l->letter == letter)
-            return l;
-    return nullptr;
+    return Saetze().von(letter);
 }
 
 rec::Built baue(char letter, const ParameterBeetle1& p)
 {
-    const Layout* l = LayoutVon(letter);
-    if (!l) {
-        rec::Built b;
-        b.error = rec::FieldError{letter, 0, QStringLiteral("Datensatz"), 0};
-        return b;
-    }
-    return rec::build(*l, p);
+    return Saetze().baue(letter, p);
 }
 
 bool parse(char letter, ParameterBeetle1& p, const QByteArray& reply)
 {
-    const Layout* l = LayoutVon(letter);
-    return l && rec::parse(*l, p, reply, 2);
+    return Saetze().parse(letter, p, reply);
 }
 
 QByteArray ZusatzbaugruppenAbfrage()
