@@ -5,6 +5,7 @@
 
 #include "app/core/Grund.h"
 #include "app/core/System.h"
+#include "devices/common/Leseregeln.h"
 #include "devices/fahrtregler4_5/Texte4_5.h"
 #include "platform/Controls.h"
 #include "platform/Clock.h"
@@ -40,36 +41,10 @@ void zeigen(std::initializer_list<QWidget*> ws)
         w->setVisible(true);
 }
 
-// Selects option index of a group; an index without an option clears the
-// group, so nothing shows a value the device does not have.
-void waehle(const plat::ControlArray<QRadioButton>& gruppe, int index)
-{
-    if (QRadioButton* o = gruppe(index)) {
-        plat::setOption(o, true);
-        return;
-    }
-    for (const auto& [i, o] : gruppe.items())
-        plat::setOption(o, false);
-}
-
 // A percent byte as whole percent.
 QString prozentText(short wert)
 {
-    return QString::number(plat::roundHalfEvenToInt(rec::WertZuProzent(wert)));
-}
-
-QString reduzierungText(short wert)
-{
-    switch (wert) {
-    case 0:
-        return QStringLiteral(" 0%");
-    case 1:
-        return QStringLiteral("50%");
-    case 2:
-        return QStringLiteral("25%");
-    default:
-        return QString();
-    }
+    return QString::number(lese::prozentZahl(wert));
 }
 
 // The option a drive-mode code selects: low three bits 1..5 that option,
@@ -147,11 +122,7 @@ void Fahrtregler4_5::Werksanzeige()
 
     // The mixer shows its values, greyed.
     zeigen({Text6, Text7, Text8, Text9, Text10, Label15, Label16, Label17, Image1, Check8});
-    Text6->setText(prozentText(KreuzAussenStand));
-    Text8->setText(prozentText(KreuzInnenMax));
-    Text9->setText(prozentText(KreuzAussenMax));
-    Text10->setText(QStringLiteral("-") + prozentText(KreuzInnenStand));
-    Text7->setText(QString::number(KreuzKurve));
+    zeigeMischerwerte();
     freigeben({Text6, Text7, Text8, Text9, Text10, Label15, Label16, Label17, Image1, Check8}, false);
 
     for (const auto& [i, o] : Option10.items()) {
@@ -165,7 +136,7 @@ void Fahrtregler4_5::Werksanzeige()
     plat::setOption(Option11(0), true);
     freigeben(Option11, false);
 
-    waehle(Option5, EmpfaengerFutaba ? 1 : 0);
+    lese::zeigeOption(Option5, EmpfaengerFutaba ? 1 : 0);
 
     for (const auto& [i, t] : Text12.items()) {
         t->setEnabled(false);
@@ -178,6 +149,15 @@ void Fahrtregler4_5::Werksanzeige()
     }
     Check7->setChecked(false);
     freigeben({Label39, Label40}, false);
+}
+
+void Fahrtregler4_5::zeigeMischerwerte()
+{
+    Text6->setText(prozentText(KreuzAussenStand));
+    Text8->setText(prozentText(KreuzInnenMax));
+    Text9->setText(prozentText(KreuzAussenMax));
+    Text10->setText(QStringLiteral("-") + prozentText(KreuzInnenStand));
+    Text7->setText(QString::number(KreuzKurve));
 }
 
 void Fahrtregler4_5::Werteanzeige()
@@ -197,7 +177,7 @@ void Fahrtregler4_5::Werteanzeige()
         Option1(i)->setEnabled(true);
     freigeben(Option3, true);
     freigeben({Check1, Check4, Text3, Text4, Label9, Label14}, true);
-    waehle(Option10, zusatzkanalOption(FunktionZusatzkanal));
+    lese::zeigeOption(Option10, zusatzkanalOption(FunktionZusatzkanal));
     zeigen({Label25, Label20(4)});
 
     // 3: the monoblock panel by firmware level and access.
@@ -239,13 +219,13 @@ void Fahrtregler4_5::Werteanzeige()
     // none; the page still shows the device's other battery values.
     freigeben({Option2(0), Combo3, Label12, Label13}, true);
     freigeben(Check3, true);
-    waehle(Option2, m);
+    lese::zeigeOption(Option2, m);
     Check3(0)->setChecked(LedModus & 0x40);
     Check3(1)->setChecked(LedModus & 0x80);
     Check10(0)->setChecked((LedModus & 0x10) && bremsanzeigeMoeglich(m));
     Check10(1)->setChecked((LedModus & 0x20) && bremsanzeigeMoeglich(m));
-    plat::setComboText(Combo5(0), reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), reduzierungText(Leistungsreduzierung2));
+    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
+    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
     plat::setComboText(Combo3, records4_5::Akkutabelle4_5().name(Akkutyp));
     plat::setComboText(Combo4, QStringLiteral("%1S").arg(Zellenzahl));
     Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
@@ -257,9 +237,9 @@ void Fahrtregler4_5::Werteanzeige()
 
     // 7, 8: receiver type, PWM frequency, drive mode.
     freigeben(Option5, true);
-    waehle(Option5, EmpfaengerFutaba ? 1 : 0);
-    waehle(Option3, Motorfrequenz == 0 ? 0 : Motorfrequenz == 1 ? 1 : 2);
-    waehle(Option1, fahrmodusOption(Steuerungsart));
+    lese::zeigeOption(Option5, EmpfaengerFutaba ? 1 : 0);
+    lese::zeigeOption(Option3, Motorfrequenz == 0 ? 0 : Motorfrequenz == 1 ? 1 : 2);
+    lese::zeigeOption(Option1, fahrmodusOption(Steuerungsart));
 
     // 9: accelerating the outer wheel only with the cross-stick modes.
     const int modus = Steuerungsart & 15;
@@ -272,7 +252,7 @@ void Fahrtregler4_5::Werteanzeige()
     }
 
     // 10 to 12: switches, pulsed brake, ramps.
-    waehle(Option10, zusatzkanalOption(FunktionZusatzkanal));
+    lese::zeigeOption(Option10, zusatzkanalOption(FunktionZusatzkanal));
     Check1->setChecked(LinksRechtsVertauscht);
     Check4->setChecked(VorRueckVertauscht);
     Check7->setChecked(DrehenAufDerStelle);
@@ -293,11 +273,7 @@ void Fahrtregler4_5::Werteanzeige()
     Option1(5)->setVisible(true);
     Option1(5)->setEnabled(true);
     zeigen({Text6, Text7, Text8, Text9, Text10, Label15, Label16, Label17, Image1, Check8});
-    Text6->setText(prozentText(KreuzAussenStand));
-    Text8->setText(prozentText(KreuzInnenMax));
-    Text9->setText(prozentText(KreuzAussenMax));
-    Text10->setText(QStringLiteral("-") + prozentText(KreuzInnenStand));
-    Text7->setText(QString::number(KreuzKurve));
+    zeigeMischerwerte();
     Check8->setChecked(!KreuzmischerAktiv);
 
     // 14: what the mixer offers, read back from the controls just written.

@@ -3,6 +3,7 @@
 #include "devices/fahrtregler4_5/Fahrtregler4_5.h"
 
 #include "devices/common/Fernsteuerung.h"
+#include "devices/common/Ketten.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,7 +32,7 @@ Fernsteuerung& Fahrtregler4_5::Fern()
     return *m_fern;
 }
 
-// The send button stays unconnected here: sending belongs to the exchange chains.
+// The send button is wired with the other chain buttons.
 void Fahrtregler4_5::verbindeRemote() { Fern().verbinde(this); }
 
 void Fahrtregler4_5::AnzeigeRemoteSetzen() { Fern().AnzeigeRemoteSetzen(); }
@@ -63,3 +64,12 @@ void Fahrtregler4_5::Command5_Click() { Kurven().Command5_Click(); }
 void Fahrtregler4_5::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
 
 void Fahrtregler4_5::Label51_Click() { ZeigeHandbuch(QStringLiteral("Fahrtregler4_5.pdf")); }
+
+rec::Built Fahrtregler4_5::RemoteTelegramm() { return Fern().Telegramm(); }
+
+void Fahrtregler4_5::Command9_Click()
+{
+    kette::Remotesenden r;
+    r.baue = [this] { return RemoteTelegramm(); };
+    kette::fuehreAus(*this, r);
+}

@@ -3,6 +3,7 @@
 #include "app/core/Grund.h"
 #include "devices/common/Bilder.h"
 #include "devices/common/Fernsteuerung.h"
+#include "devices/common/Ketten.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_5/Texte4_5.h"
 #include "platform/Clock.h"
@@ -85,6 +86,9 @@ Fahrtregler4_5::Fahrtregler4_5(QWidget* parent) : Geraetefenster(Texte4_5(), par
     Einrichtung anschluss;
     anschluss.port = std::move(port);
     anschluss.statusLabel = Label7;
+    anschluss.kennungLabel = Label2;
+    anschluss.datumLabel = Label3;
+    anschluss.download = Command4;
     std::tie(anschluss.suche, anschluss.verbinden, anschluss.trennen, anschluss.abbruch) =
         std::make_tuple(Command8, Command2, Command6, Command1);
     richteEin(anschluss, &Image3);
@@ -396,6 +400,13 @@ void Fahrtregler4_5::verbindeHandler()
     plat::onLostFocus(Combo3, [this] { Combo3_LostFocus(); });
     plat::onLostFocus(Combo4, [this] { Combo4_LostFocus(); });
     connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    const std::pair<QPushButton*, void (Fahrtregler4_5::*)()> ketten[] = {
+        {Command3, &Fahrtregler4_5::Command3_Click},
+        {Command4, &Fahrtregler4_5::Command4_Click},
+        {Command10, &Fahrtregler4_5::Command10_Click},
+        {Command9, &Fahrtregler4_5::Command9_Click}};
+    for (const auto& [knopf, h] : ketten)
+        connect(knopf, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
     connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
     verbindeRemote();
 }

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -28,6 +29,10 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class Fernsteuerung;
+namespace kette {
+struct Upload;
+struct Download;
+}
 
 // The window owns its parameter variables (Parameter4_5) and its file curve
 // with the wheel tables (Sollkurve) as members under their own names.
@@ -50,7 +55,7 @@ public:
     // Writes the variables into the controls: the factory display while
     // Auslieferzustand holds, else the value display with the enabled states
     // of drive mode, LED mode, firmware level and monoblock lock.
-    void SetzeAnzeige();
+    void SetzeAnzeige() override;
     void Option1_Click(int Index);  // drive mode
     void Check2_Click();            // factory state
     void Check8_Click();            // device's default mixer
@@ -97,6 +102,33 @@ public:
     // Percent boxes of channels 1, 2, 3, taken when they are left.
     void Text2_LostFocus(), Text5_LostFocus(), Text11_LostFocus();
     Fernsteuerung& Fern();
+
+    void Command9_Click(); // "Werte senden": the record R, acknowledged
+    rec::Built RemoteTelegramm();
+
+    // ---- Upload (Upload4_5.cpp) -----------------------------------------------------
+    // "Daten lesen (Upload)": identity, date and firmware level, P, S, G and
+    // the 40 curve points.
+    void Command3_Click();
+    const kette::Upload& Uploadkette();
+
+    // ---- Read-back and download (LeseAnzeige4_5.cpp, Download4_5.cpp) ----------------
+    // The controls back into the variables; false when a box holds text that
+    // is no number (nothing may be sent then). A number no record byte can
+    // carry is noted in Lesefehler and refused before sending.
+    bool LeseAnzeige();
+    std::optional<rec::FieldError> Lesefehler;
+    // The mixer boxes and wheel tables from the curve in use; false, nothing
+    // computed, when a mixer box holds text that is no 16-bit number.
+    bool BerechneKreuzmischer();
+    // "Daten übertragen (Download)": P, S, G, the file curve, the wheel
+    // tables; the first write without acknowledgement ends it.
+    void Command4_Click();
+    const kette::Download& Downloadkette();
+
+    // ---- Live status (Status4_5.cpp) ------------------------------------------------
+    // "Aktualisieren": one "?R", receivers, motors and battery.
+    void Command10_Click();
 
     // ---- Help ---------------------------------------------------------------------
     // "?": the window's manual; the call shown alone in the status window.
@@ -226,10 +258,15 @@ private:
     void Werkswerte(); // the variables Form_Load sets
     void Werksanzeige();
     void Werteanzeige();
+    void zeigeMischerwerte(); // the mixer boxes from the variables
 
     std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<Fernsteuerung> m_fern;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
+    // The G record of the running download: whether it carries own values.
+    std::optional<bool> m_gMitEigenenWerten;
     // Direction zone per remote channel (0 neutral, 1 above 96, 2 below 94).
     std::array<short, 3> m_remoteRichtung{};
 };

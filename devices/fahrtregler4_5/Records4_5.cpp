@@ -10,19 +10,13 @@ namespace {
 using P = Parameter4_5;
 using Field = rec::Field<P>;
 
-QByteArray datenbytes(std::initializer_list<unsigned char> werte)
-{
-    QByteArray d;
-    for (unsigned char w : werte)
-        d.append(char(w));
-    return d;
-}
+using rec::bytes;
 
 // A byte whose value above grenze stands for "not set" and reads as 0.
 Field gekappt(const char* name, short P::*m, int grenze)
 {
-    return Field{QString::fromLatin1(name), [m](const P& p) { return double(p.*m); },
-                 [m, grenze](P& p, int v) { p.*m = short(v > grenze ? 0 : v); }};
+    return rec::plainOr<P, short>(QString::fromLatin1(name), m,
+                                  [grenze](int v) { return short(v > grenze ? 0 : v); });
 }
 
 // One bit of a flag byte and the variable it stands for.
@@ -98,7 +92,7 @@ Layout spannung()
     l.letter = 'S';
     // Monitoring off.
     l.fixedForms = {{[](const P& p) { return p.Akkutyp == 0; },
-                     datenbytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0xFF})}};
+                     bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0xFF, 0xFF})}};
     auto ganz = [](int v) { return short(v); };
     l.fields = {
         rec::plain(QStringLiteral("Akkutyp"), static_cast<short P::*>(&P::Akkutyp)),
@@ -126,11 +120,11 @@ Layout kreuzmischer()
     l.letter = 'G';
     // The device's own mixer settings.
     l.fixedForms = {{[](const P& p) { return !p.KreuzmischerAktiv; },
-                     datenbytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}};
+                     bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}};
     l.fields = {
         // Any first byte but 0 reports own values.
         rec::fixed<P>(QStringLiteral("KreuzmischerMarke"), KreuzmischerMarke,
-                      [](P& p, int v) { p.KreuzmischerAktiv = v != 0; }),
+                      [](P& p, int v) { p.KreuzmischerAktiv = p.GeraetMischerEigen = v != 0; }),
         Field{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
               [](P& p, int v) { p.KreuzInnenStand = p.KreuzAussenStand = short(v); }},
         rec::plain(QStringLiteral("KreuzInnenMax"), &P::KreuzInnenMax),
@@ -138,8 +132,7 @@ Layout kreuzmischer()
         rec::plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
         rec::plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
     };
-    for (int i = 7; i <= 9; ++i)
-        l.fields.push_back(rec::fixed<P>(QStringLiteral("Fuellbyte d%1").arg(i), rec::Fuellbyte));
+    rec::fuelleAuf(l, 9);
     return l;
 }
 
@@ -157,59 +150,14 @@ const Layout& MotorTelegramm() { return einmal<motor>(); }
 const Layout& SpannungsTelegramm() { return einmal<spannung>(); }
 const Layout& KreuzmischerTelegramm() { return einmal<kreuzmischer>(); }
 
-const std::vector<const Layout*>& Datensaetze()
+const rec::Satztabelle<Parameter4_5>& Saetze()
 {
-    static const std::vector<const Layout*> s = {&MotorTelegramm(), &SpannungsTelegramm(),
-                                                 &KreuzmischerTelegramm()};
-    return s;
-}
-
-const Layout* LayoutVon(char letter)
-{
-    for (const Layout* l : Datensaetze())
-        if (l->letter == letter)
-            return l;
-    return nullptr;
-}
-
-rec::Built baue(char letter, const Parameter4_5& p)
-{
-    if (const Layout* l = LayoutVon(letter))
-        return rec::build(*l, p);
-    rec::Built b;
-    b.error = rec::FieldError{letter, 0, QStringLiteral("Datensatz"), 0};
-    return b;
-}
-
-bool parse(char letter, Parameter4_5& p, const QByteArray& reply)
-{
-    const Layout* l = LayoutVon(letter);
-    return l && rec::parse(*l, p, reply, Datenbeginn);
-}
-
-const Akkutabelle& Akkutabelle4_5()
-{
-    // Akkutyp is the row number from 1.
-    struct Typ {
-        const char* name;
-        short zellenVon, zellenBis;
-        float nennspannung, grenze1, grenze2; // volts per cell
-    };
-    static const Typ typen[] = {
-        {"LiPo", 3, 6, 3.7f, 3.4f, 3.2f},
-        {"LiFePO4", 3, 6, 3.3f, 3.1f, 3.0f},
-        {"NiCd", 10, 20, 1.2f, 1.0f, 0.9f},
-        {"Pb-Gel", 6, 12, 2.0f, 1.9f, 1.8f},
-    };
-    static const Akkutabelle t([] {
-        std::vector<Akkuzeile> zeilen;
-        short nummer = 0;
-        for (const Typ& z : typen)
-            zeilen.push_back({QString::fromLatin1(z.name), ++nummer, z.zellenVon, z.zellenBis, z.nennspannung,
-                              z.grenze1, z.grenze2});
-        return zeilen;
-    }());
+    static const rec::Satztabelle<Parameter4_5> t({&MotorTelegramm(), &SpannungsTelegramm(), &KreuzmischerTelegramm()},
+                                                  Datenbeginn);
     return t;
 }
+
+// The battery table of the shared kind: LiPo, LiFePO4, NiCd, Pb-Gel.
+const Akkutabelle& Akkutabelle4_5() { return StandardAkkutabelle(); }
 
 } // namespace records4_5

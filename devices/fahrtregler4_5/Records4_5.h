@@ -9,6 +9,7 @@
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Record.h"
+#include "devices/common/Satztabelle.h"
 
 #include <QByteArray>
 #include <array>
@@ -56,6 +57,9 @@ struct Parameter4_5 : Akkudaten, Geraetezustand {
     short KreuzInnenMax = 0, KreuzAussenMax = 191;
     short KreuzKurve = 0; // steering index 1..9 from which steering acts
     short KreuzIndex = 0; // last table index with a positive outer value
+    // What the device holds as far as the window knows: own mixer values
+    // (a G reply with d1 other than 0, or an acknowledged G with own values).
+    bool GeraetMischerEigen = false;
 };
 
 namespace records4_5 {
@@ -82,16 +86,8 @@ const Layout& MotorTelegramm();        // P
 const Layout& SpannungsTelegramm();    // S
 const Layout& KreuzmischerTelegramm(); // G
 
-// P, S and G in download order.
-const std::vector<const Layout*>& Datensaetze();
-// The layout of a letter (P, S, G), or nullptr.
-const Layout* LayoutVon(char letter);
-
-// Builds the record of a letter from the variables.
-rec::Built baue(char letter, const Parameter4_5& p);
-// Parses a whole reply (STX, d1..d9, one byte, ETX) into the variables;
-// false, touching nothing, for an unknown letter or a reply too short.
-bool parse(char letter, Parameter4_5& p, const QByteArray& reply);
+// P, S and G in download order; replies carry their data from byte 1 on.
+const rec::Satztabelle<Parameter4_5>& Saetze();
 
 // The one-point frames K (curve point n), I and A (wheel table entry) are
 // rec::Punkttelegramm.

@@ -9,7 +9,7 @@
 
 namespace {
 
-using records4_5::baue;
+using records4_5::Saetze;
 using Bauer = std::function<rec::Built(const Parameter4_5&)>;
 
 // "02 50 FF" -> the three bytes.
@@ -37,7 +37,7 @@ void PrintTo(const Baufall& f, std::ostream* os) { *os << f.name; }
 
 Bauer satz(char letter)
 {
-    return std::bind(&records4_5::baue, letter, std::placeholders::_1);
+    return [letter](const Parameter4_5& p) { return Saetze().baue(letter, p); };
 }
 
 void lipo3(Parameter4_5& p)
@@ -132,7 +132,7 @@ TEST(Motortelegramm4_5, BytesAusDenFahrvariablen)
                  p.DrehenAufDerStelle) = std::make_tuple(m.lr, m.vr, m.futaba, m.failsafe, m.drehen);
         std::tie(p.Motorfrequenz, p.StotterPulse, p.StotterPulsdauer, p.Anfahrrampe, p.Monoblockmodus,
                  p.Bremsrampe) = std::make_tuple(m.frequenz, m.pulse, m.dauer, m.anfahr, m.mono, m.brems);
-        const rec::Built b = baue('P', p);
+        const rec::Built b = Saetze().baue('P', p);
         ASSERT_TRUE(b.ok()) << m.name;
         EXPECT_EQ(b.frame.toHex(' '), hex(m.erwartet).toHex(' ')) << m.name;
     }
@@ -157,7 +157,7 @@ TEST(Datensatz4_5Grenzen, BytAusserhalbWirdVerweigertMitFeldname)
         Parameter4_5 p;
         p.Auslieferzustand = false;
         f.setzen(p);
-        const rec::Built b = baue(f.letter, p);
+        const rec::Built b = Saetze().baue(f.letter, p);
         ASSERT_FALSE(b.ok()) << f.feld;
         EXPECT_TRUE(b.frame.isEmpty());
         EXPECT_EQ(b.error->field.toStdString(), f.feld);
@@ -177,7 +177,7 @@ TEST(Antwort4_5, MotorenAusDemBeispiel)
 {
     Parameter4_5 p;
     p.VorRueckVertauscht = p.FailsafeBeide = p.DrehenAufDerStelle = true;
-    ASSERT_TRUE(records4_5::parse('P', p, antwort("FF 28 05 01 00 03 0A 00 14")));
+    ASSERT_TRUE(Saetze().parse('P', p, antwort("FF 28 05 01 00 03 0A 00 14")));
     EXPECT_FALSE(p.Auslieferzustand);
     EXPECT_EQ(p.Steuerungsart, 8);
     EXPECT_EQ(p.FunktionZusatzkanal, 1);
@@ -217,7 +217,7 @@ TEST(Antwort4_5, MotorbytesUndIhreKorrekturen)
     };
     for (const Motorfall& f : faelle) {
         Parameter4_5 p;
-        ASSERT_TRUE(records4_5::parse('P', p, antwort(f.daten))) << f.daten;
+        ASSERT_TRUE(Saetze().parse('P', p, antwort(f.daten))) << f.daten;
         EXPECT_EQ(p.Auslieferzustand, f.ausliefer) << f.daten;
         EXPECT_EQ(p.Steuerungsart, f.steuerungsart) << f.daten;
         EXPECT_EQ(p.FunktionZusatzkanal, f.zusatz) << f.daten;
@@ -243,7 +243,7 @@ TEST(Antwort4_5, SpannungMitUndOhneAkkutyp)
     for (const auto& f : faelle) {
         Parameter4_5 p;
         p.Zellenzahl = 9;
-        ASSERT_TRUE(records4_5::parse('S', p, antwort(f.daten)));
+        ASSERT_TRUE(Saetze().parse('S', p, antwort(f.daten)));
         const auto ist = std::make_tuple(p.Akkutyp, p.Zellenzahl, p.LedModus, p.Leistungsreduzierung1,
                                          p.Leistungsreduzierung2);
         EXPECT_EQ(ist, std::make_tuple(f.typ, f.zellen, f.led, f.reduzierung1, f.reduzierung2)) << f.daten;
@@ -255,14 +255,14 @@ TEST(Antwort4_5, SpannungMitUndOhneAkkutyp)
 TEST(Antwort4_5, KreuzmischerJedeMarkeAusserNull)
 {
     Parameter4_5 p;
-    ASSERT_TRUE(records4_5::parse('G', p, antwort("01 28 00 BF 04 1D 00 00 00")));
+    ASSERT_TRUE(Saetze().parse('G', p, antwort("01 28 00 BF 04 1D 00 00 00")));
     EXPECT_TRUE(p.KreuzmischerAktiv);
     EXPECT_EQ(p.KreuzInnenStand, 40);
     EXPECT_EQ(p.KreuzAussenStand, 40);
     EXPECT_EQ(p.KreuzAussenMax, 191);
     EXPECT_EQ(p.KreuzKurve, 4);
     EXPECT_EQ(p.KreuzIndex, 29);
-    ASSERT_TRUE(records4_5::parse('G', p, antwort("00 FF FF FF FF FF FF FF FF")));
+    ASSERT_TRUE(Saetze().parse('G', p, antwort("00 FF FF FF FF FF FF FF FF")));
     EXPECT_FALSE(p.KreuzmischerAktiv);
 }
 
@@ -271,7 +271,7 @@ TEST(Antwort4_5, ZuKurzeAntwortAendertNichts)
     Parameter4_5 p;
     p.Steuerungsart = 3;
     // STX and eight data bytes only.
-    EXPECT_FALSE(records4_5::parse('P', p, QByteArray(1, rec::STX) + hex("FF 28 05 01 00 03 0A 00")));
+    EXPECT_FALSE(Saetze().parse('P', p, QByteArray(1, rec::STX) + hex("FF 28 05 01 00 03 0A 00")));
     EXPECT_EQ(p.Steuerungsart, 3);
     EXPECT_TRUE(p.Auslieferzustand);
 }
@@ -298,8 +298,8 @@ TEST(Antwort4_5, GelesenUndWiederGebautIstByteGleich)
     for (const auto& f : faelle) {
         Parameter4_5 p;
         p.FirmwareStufe = f.stufe;
-        ASSERT_TRUE(records4_5::parse(f.letter, p, antwort(f.daten)));
-        const rec::Built b = baue(f.letter, p);
+        ASSERT_TRUE(Saetze().parse(f.letter, p, antwort(f.daten)));
+        const rec::Built b = Saetze().baue(f.letter, p);
         ASSERT_TRUE(b.ok()) << f.daten;
         const QByteArray erwartet = QByteArray(1, rec::STX) + QByteArray(1, f.letter) + hex(f.daten) +
                                     QByteArray(1, rec::ETX);
