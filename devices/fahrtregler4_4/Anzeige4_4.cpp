@@ -3,6 +3,7 @@
 // edited (the factory display locks the parameters).
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
 
+#include "devices/common/Leseregeln.h"
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
 
@@ -39,43 +40,6 @@ QString zahl(long long v)
 long long ganz(double v)
 {
     return static_cast<long long>(std::round(v));
-}
-
-// A percentage box: below unten shows unten, above 99 shows 100.
-QString prozentText(short wert, int unten)
-{
-    const double v = rec::WertZuProzent(wert);
-    if (v < unten)
-        return QString::number(unten);
-    if (v > 99)
-        return QStringLiteral("100");
-    return zahl(plat::roundHalfEvenToInt(v));
-}
-
-QString reduzierungText(short wert)
-{
-    switch (wert) {
-    case 0:
-        return QStringLiteral(" 0%");
-    case 1:
-        return QStringLiteral("50%");
-    case 2:
-        return QStringLiteral("25%");
-    default:
-        return QString();
-    }
-}
-
-// Selects option index of a group; an index without an option clears the
-// group (the variable keeps its value).
-void waehle(const plat::ControlArray<QRadioButton>& gruppe, int index)
-{
-    if (QRadioButton* o = gruppe(index)) {
-        plat::setOption(o, true);
-        return;
-    }
-    for (const auto& [i, o] : gruppe.items())
-        plat::setOption(o, false);
 }
 
 } // namespace
@@ -170,8 +134,8 @@ void Fahrtregler4_4::SetzeAnzeige()
     Text14->setText(zahl(WaffeStotterPulse));
     Text15->setText(zahl(WaffeStotterPulsdauer));
     Text13->setText(zahl(SoftstartZeit));
-    Text18(0)->setText(prozentText(Leistungslimit, 20));
-    Text18(1)->setText(prozentText(SoftstartLeistung, 10));
+    Text18(0)->setText(lese::prozentText(Leistungslimit, 20));
+    Text18(1)->setText(lese::prozentText(SoftstartLeistung, 10));
     Check6->setChecked(Motorfrequenz & 0xF0);
     Text16(0)->setText(zahl(ZeitlimitHBruecke[0]));
     Text16(1)->setText(zahl(ZeitlimitHBruecke[1]));
@@ -187,12 +151,12 @@ void Fahrtregler4_4::SetzeAnzeige()
     // download never sends what they showed before.
     aktivAlle(Option2, true);
     aktiv({Check3(0), Check3(1), Combo3, Label12, Label13}, true);
-    waehle(Option2, LedModus & 7);
+    lese::zeigeOption(Option2, LedModus & 7);
     Check3(0)->setChecked(LedModus & 0x40);
     Check3(1)->setChecked(LedModus & 0x80);
-    plat::setComboText(Combo5(0), reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), reduzierungText(Leistungsreduzierung2));
-    plat::setComboText(Combo3, records4_4::Akkutabelle4_4().name(Akkutyp));
+    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
+    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
+    plat::setComboText(Combo3, StandardAkkutabelle().name(Akkutyp));
     plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
     Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
     Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
@@ -240,10 +204,5 @@ void Fahrtregler4_4::SetzeAnzeige()
 
 void Fahrtregler4_4::SetzeKennlinie()
 {
-    if (SollAnzahl > 2)
-        kennlinie::Zeichne(Picture1, SollKennlinie.data(), SollAnzahl);
-    if (IstAnzahl > 2) {
-        Picture2->Cls();
-        kennlinie::Zeichne(Picture2, IstKennlinie.data(), IstAnzahl, IstPunktErhalten.data());
-    }
+    Kurven().SetzeKennlinie();
 }

@@ -2,7 +2,9 @@
 
 #include "app/core/Grund.h"
 #include "devices/common/Steuerelemente.h"
-#include "devices/fahrtregler4_4/Bilder4_4.h"
+#include "devices/common/Bilder.h"
+#include "devices/common/Fernsteuerung.h"
+#include "devices/common/Ketten.h"
 #include "devices/fahrtregler4_4/Texte4_4.h"
 #include "platform/Clock.h"
 #include "platform/Twips.h"
@@ -20,17 +22,6 @@ const QString Strich = QStringLiteral("/");
 QLabel* trenner(QWidget* parent, const char* name, int left, int top, int width = 120)
 {
     return label(parent, name, -1, Strich, left, top, width, 255, Qt::AlignHCenter | Qt::AlignTop);
-}
-
-// A "?" that opens a help file.
-plat::ClickLabel* fragezeichen(QWidget* parent, const char* name, int index, int left, int top)
-{
-    auto* l = label<plat::ClickLabel>(parent, name, index, QStringLiteral("?"), left, top, 240, 255);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
-    l->setPalette(p);
-    l->setCursor(Qt::PointingHandCursor);
-    return l;
 }
 
 void aktiv(std::initializer_list<QWidget*> ws, bool an)
@@ -68,20 +59,21 @@ Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
     sprache::setzeTexte(this, Texte4_4(), sprache::Deutsch);
     Command7_Click(0);
     verbindeHandler();
+    verbindeKetten();
 
-    Einrichtung e;
-    e.statusLabel = Label7;
-    e.kennungLabel = Label2;
-    e.datumLabel = Label3;
-    e.download = Command4;
-    e.port.Combo1 = Combo1;
-    e.port.getrenntAktiv = {Combo1, Command2, Command8};
-    e.port.verbundenAktiv = {Command3, Command6, Command10, Command9};
-    e.port.beimTrennenAus = {Command4};
-    e.suche = Command8;
-    e.verbinden = Command2;
-    e.trennen = Command6;
-    e.abbruch = Command1;
+    Einrichtung e = Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4,
+                                        Command6, Command8, {Command10, Command9});
+    // Connect lets pending events run while it opens the port; a second
+    // click that waits among them is dropped instead of opening again.
+    e.verbinden = nullptr;
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (m_verbindet)
+            return;
+        plat::Form::Halt halten(this); // the window outlives the events it lets run
+        m_verbindet = true;
+        Command2_Click();
+        m_verbindet = false;
+    });
     richteEin(e, &Image3);
 }
 
@@ -99,7 +91,7 @@ Spannungsueberwachung& Fahrtregler4_4::Akku()
         a.nennPack = Label22;
         // No LED option depends on the battery type in this window.
         a.empfohlen = [this] { return Meldung(1); };
-        m_akku = std::make_unique<Spannungsueberwachung>(records4_4::Akkutabelle4_4(), *this, a);
+        m_akku = std::make_unique<Spannungsueberwachung>(StandardAkkutabelle(), *this, a);
     }
     return *m_akku;
 }
@@ -120,8 +112,8 @@ void Fahrtregler4_4::erzeugeFesterBereich()
 
     Image3.add(0, neu<plat::ClickImage>(this, "Image3", 0, 3360, 870, 900, 540));
     Image3.add(2, neu<plat::ClickImage>(this, "Image3", 2, 4440, 870, 900, 510));
-    Image3(0)->setPicture(Flagge4_4Deutsch());
-    Image3(2)->setPicture(Flagge4_4Britisch());
+    Image3(0)->setPicture(BildFlaggeDeutsch());
+    Image3(2)->setPicture(BildFlaggeBritisch());
     for (const auto& [i, flagge] : Image3.items())
         flagge->setCursor(Qt::PointingHandCursor);
 
@@ -141,7 +133,7 @@ void Fahrtregler4_4::erzeugeFesterBereich()
     Option5.add(1, option(Frame8, "Option5", 1, 1455, 270, 1215));
     Option5(0)->setChecked(true);
     Image2 = neu<plat::ClickImage>(Frame8, "Image2", -1, 300, 600, 2160, 885);
-    Image2->setPicture(Empfaengerbild4_4());
+    Image2->setPicture(BildEmpfaenger());
 
     // Page buttons in three columns of two.
     const struct {
@@ -182,7 +174,7 @@ void Fahrtregler4_4::erzeugeSeite0()
     Label15 = label(Frame3, "Label15", -1, QStringLiteral("100/100"), 8460, 330, 855);
     Check8 = check(Frame3, "Check8", -1, 7200, 780, 1035);
     Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8340, 660, 1020, 1020);
-    Image1->setPicture(Kreuzmischerbild4_4());
+    Image1->setPicture(BildKreuzmischer());
     Text10 = text(Frame3, "Text10", -1, QStringLiteral("-50"), 7200, 1320, 480);
     Label17 = trenner(Frame3, "Label17", 7680, 1320);
     Text6 = text(Frame3, "Text6", -1, QStringLiteral("50"), 7800, 1320, 420);
@@ -328,21 +320,12 @@ void Fahrtregler4_4::erzeugeWaffenseiten()
     Frame13 = frame(this, "Frame13", -1, QString(), 120, 3300, 9495, 5760);
 
     // Every mode option with its help "?" beside it.
-    const struct {
-        int modus;
-        QGroupBox* rahmen;
-        int top, width;
-    } modi[] = {
-        {0, Frame12, 840, 8895},  {1, Frame12, 1140, 7935}, {2, Frame12, 1440, 8895},
-        {3, Frame12, 1740, 8895}, {4, Frame12, 2040, 7935},
-        {5, Frame13, 1140, 7095}, {6, Frame13, 1440, 8895}, {7, Frame13, 1740, 8895},
-        {8, Frame13, 2040, 8895}, {9, Frame13, 2700, 7815}, {10, Frame13, 3000, 8895},
-        {11, Frame13, 3660, 8895}, {12, Frame13, 4620, 8895}, {13, Frame13, 4920, 8895},
-    };
-    for (const auto& m : modi) {
-        Option11.add(m.modus, option(m.rahmen, "Option11", m.modus, 360, m.top, m.width));
-        Label49.add(m.modus, fragezeichen(m.rahmen, "Label49", m.modus, 120, m.top));
-    }
+    modusknoepfe({{0, Frame12, 840, 8895},  {1, Frame12, 1140, 7935}, {2, Frame12, 1440, 8895},
+                  {3, Frame12, 1740, 8895}, {4, Frame12, 2040, 7935}, {5, Frame13, 1140, 7095},
+                  {6, Frame13, 1440, 8895}, {7, Frame13, 1740, 8895}, {8, Frame13, 2040, 8895},
+                  {9, Frame13, 2700, 7815}, {10, Frame13, 3000, 8895}, {11, Frame13, 3660, 8895},
+                  {12, Frame13, 4620, 8895}, {13, Frame13, 4920, 8895}},
+                 Option11, "Option11", Label49, "Label49");
 
     // Page 4: H-bridge modes and fields.
     Label37 = label(Frame12, "Label37", -1, QString(), 240, 300, 9015, 495);
@@ -418,10 +401,6 @@ void Fahrtregler4_4::verbindeHandler()
         if (an)
             Option1_Click(i);
     });
-    Option6.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
-        if (an)
-            Option6_Click(i);
-    });
     connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
     connect(Check8, &QCheckBox::toggled, this, [this] { Check8_Click(); });
     Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
@@ -432,6 +411,20 @@ void Fahrtregler4_4::verbindeHandler()
     plat::onLostFocus(Text10, [this] { Text10_LostFocus(); });
     plat::onLostFocus(Combo3, [this] { Akku().Combo3_LostFocus(); });
     plat::onLostFocus(Combo4, [this] { Akku().Combo4_LostFocus(); });
+}
+
+void Fahrtregler4_4::verbindeKetten()
+{
+    const std::pair<QPushButton*, void (Fahrtregler4_4::*)()> knoepfe[] = {
+        {Command3, &Fahrtregler4_4::Command3_Click}, {Command4, &Fahrtregler4_4::Command4_Click},
+        {Command5, &Fahrtregler4_4::Command5_Click}, {Command10, &Fahrtregler4_4::Command10_Click},
+        {Command9, &Fahrtregler4_4::Command9_Click},
+    };
+    for (const auto& [knopf, klick] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this, [this, klick = klick] { (this->*klick)(); });
+    Fern().verbinde(this);
+    Label49.connect(&plat::ClickLabel::clicked, this, [this](int i) { Label49_Click(i); });
+    connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -464,21 +457,10 @@ void Fahrtregler4_4::Form_Load()
     SetSprache(Grund::Sprache);
     SucheCOMPorts();
 
-    // The curve files of the working folder; the first one is chosen.
-    plat::clearCombo(Combo2);
-    const QStringList kurven = kennlinie::Kennlinienfiles(Grund::Programmpfad);
-    if (!kurven.isEmpty()) {
-        plat::addItems(Combo2, kurven);
-        plat::setComboText(Combo2, kurven.first());
-    }
-
-    // The curve pictures: 2200 x 1700 twips, x from -100 to 1100, y upwards
-    // from -100 to 1100.
-    for (plat::PictureBox* bild : {Picture1, Picture2}) {
-        bild->resize(plat::twipsToPx(2200), plat::twipsToPx(1700));
-        bild->Scale(-100, 1100, 1100, -100);
-        plat::DoEvents();
-    }
+    // The curve files of the working folder (the first one chosen) and the
+    // curve pictures.
+    Kurven().Kennlinienliste();
+    Kurven().BilderEinrichten();
 
     // Closed port: only connecting and the port search are possible.
     PortOffen = false;
@@ -599,28 +581,5 @@ void Fahrtregler4_4::Text16_LostFocus(int Index)
 
 void Fahrtregler4_4::Text10_LostFocus()
 {
-    const int a = kreuzmischer::InnenStandProzent(Text10->text());
-    Text10->setText(QStringLiteral("-") + kreuzmischer::Text(a));
-    Text6->setText(kreuzmischer::Text(a));
-}
-
-// ---------------------------------------------------------------------------
-// Remote page
-// ---------------------------------------------------------------------------
-
-void Fahrtregler4_4::Option6_Click(int Index)
-{
-    RemoteBetrieb = Index != 0;
-    AnzeigeRemoteSetzen();
-}
-
-void Fahrtregler4_4::AnzeigeRemoteSetzen()
-{
-    const bool an = RemoteBetrieb;
-    for (const auto& [k, f] : Frame10.items())
-        f->setEnabled(an);
-    for (auto* gruppe : {&Option7, &Option8, &Option9, &Option12})
-        for (const auto& [i, o] : gruppe->items())
-            o->setEnabled(an);
-    aktiv({Text2, Text5, Text11, Text19, Label33, Label34, Combo6}, an);
+    Kurven().Text10_LostFocus();
 }

@@ -11,10 +11,12 @@
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kennlinie.h"
 #include "devices/common/Kreuzmischer.h"
+#include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler4_4/Records4_4.h"
 #include "platform/Controls.h"
 
 #include <memory>
+#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,9 +27,16 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+class Fernsteuerung;
+namespace kette {
+struct Download;
+struct Upload;
+} // namespace kette
+
 // The window owns its parameter variables (Parameter4_4) as members under
 // their own names (Steuerungsart, Auslieferzustand, Waffenmodus ...).
-class Fahrtregler4_4 : public Geraetefenster, public Parameter4_4 {
+// The file curve and the wheel tables are the shared curve page's (Sollkurve).
+class Fahrtregler4_4 : public Geraetefenster, public Parameter4_4, public Sollkurve {
     Q_OBJECT
 public:
     explicit Fahrtregler4_4(QWidget* parent = nullptr);
@@ -62,18 +71,63 @@ public:
     // The battery page's procedures; made on first use.
     Spannungsueberwachung& Akku();
 
-    // ---- Remote page ----------------------------------------------------------
+    // ---- Curves and cross mixer (Fahrtregler4_4_Kurven.cpp) --------------------
+    // The shared curve page on this window's controls.
+    Kurvenseite& Kurven();
+    // "Kennlinienfile lesen/darstellen": the file named in Combo2.
+    void Command5_Click();
+    // Corrects the mixer boxes and computes the wheel tables from the curve
+    // in use.
+    void BerechneKreuzmischer();
+
+    // ---- Upload (Fahrtregler4_4_Upload.cpp) ------------------------------------
+    // "Daten lesen (Upload)": identity, date, P W T S G and the 40 curve points.
+    void Command3_Click();
+    const kette::Upload& Uploadkette();
+
+    // ---- Read-back and download (_LeseAnzeige.cpp, _Download.cpp) --------------
+    // Reads every control back into the variables, correcting what lies out
+    // of range in its box. Always true; a box that cannot be read is noted in
+    // Lesefehler and the download then sends nothing.
+    bool LeseAnzeige();
+    std::optional<rec::FieldError> Lesefehler;
+    // "Daten übertragen (Download)": P W T S G, the file curve, the wheel
+    // tables, each acknowledged before the next.
+    void Command4_Click();
+    const kette::Download& Downloadkette();
+
+    // ---- Live status (Fahrtregler4_4_Status.cpp) --------------------------------
+    // "Aktualisieren": one query "?R", its readings into Frame7.
+    // The reading is kept in Akkurohwert and Akkuspannung (Akkudaten).
+    void Command10_Click();
+
+    // ---- Remote page (Fahrtregler4_4_Remote.cpp) --------------------------------
+    // The shared remote page on this window's four channels.
+    Fernsteuerung& Fern();
     // Enables the channel controls in remote operation only.
     void AnzeigeRemoteSetzen();
     void Option6_Click(int Index);
+    void HScroll1_Change(int Index);
+    void Option7_Click(int Index);
+    void Option8_Click(int Index);
+    void Option9_Click(int Index);
+    void Option12_Click(int Index);
+    void Text2_LostFocus();
+    void Text5_LostFocus();
+    void Text11_LostFocus();
+    void Text19_LostFocus();
+    // The record "Werte senden" sends.
+    rec::Built RemoteTelegramm();
+    // "Werte senden / Motoren triggern".
+    void Command9_Click();
+    // Zone of each channel (0 neutral, 1 right, 2 left), kept by the page.
+    std::array<short, 4> RemoteRichtung{};
 
-    // The file curve: points 1..SollAnzahl, element 0 stays 0.
-    std::array<short, kennlinie::MaxWerte + 1> SollKennlinie{};
-    short SollAnzahl = 0;
-    bool KennlinieGeladen = false;
-    // The cross mixer's wheel tables (inner and outer wheel), entries 0..45.
-    kreuzmischer::Tabelle Innen{};
-    kreuzmischer::Tabelle Aussen{};
+    // ---- Help (Fahrtregler4_4_Hilfe.cpp) ----------------------------------------
+    // The "?" beside weapon mode Index: its support picture.
+    void Label49_Click(int Index);
+    // The "?" in " DOC ": the window's manual.
+    void Label51_Click();
 
     // ---- Fixed band -----------------------------------------------------------
     QLabel* Label1 = nullptr;
@@ -238,6 +292,13 @@ private:
     void erzeugeWaffenseiten();
     void verbindeHandler();
     void Standardwerte(); // the variables the set-up gives their start values
+    void verbindeKetten(); // upload, download, status, remote and help
 
     std::unique_ptr<Spannungsueberwachung> m_akku;
+    std::unique_ptr<Kurvenseite> m_kurven;
+    std::unique_ptr<Fernsteuerung> m_fern;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
+    bool m_gGesendet = false; // the download's G record went out
+    bool m_verbindet = false; // Connect is running
 };

@@ -1,5 +1,7 @@
 #include "devices/fahrtregler4_4/Records4_4.h"
 
+#include "devices/common/Satztabelle.h"
+
 namespace records4_4 {
 
 const char* const Firmwarekennung = "ZUL-FIRMEX53";
@@ -11,19 +13,12 @@ using Field = rec::Field<P>;
 using rec::fixed;
 using rec::plain;
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
+using rec::bytes;
 
 // A variable sent as it is, with a correction of the received byte.
-Field plainKorrigiert(const QString& name, short P::*m, short (*empfangen)(int))
+Field plainKorrigiert(const QString& name, short P::*m, std::function<short(int)> empfangen)
 {
-    return Field{name, [m](const P& p) { return double(p.*m); },
-                 [m, empfangen](P& p, int v) { p.*m = empfangen(v); }};
+    return rec::plainOr<P, short>(name, m, std::move(empfangen));
 }
 
 // A byte of the battery record the device's reply only means with a type.
@@ -33,7 +28,8 @@ Field mitAkkutyp(const QString& name, std::function<double(const P&)> wert,
     return Field{name, std::move(wert), [lesen](P& p, int v) { lesen(p, v, p.Akkutyp > 0); }};
 }
 
-Field fuellbyte() { return fixed<P>(QStringLiteral("Fuellbyte"), rec::Fuellbyte); }
+// Data bytes of every record of the window.
+constexpr int Datenbytes = 9;
 
 Layout makeP()
 {
@@ -67,10 +63,8 @@ Layout makeP()
         plain(QStringLiteral("Motorfrequenz"), &P::Motorfrequenz),
         plain(QStringLiteral("StotterPulse"), &P::StotterPulse),
         plain(QStringLiteral("StotterPulsdauer"), &P::StotterPulsdauer),
-        fuellbyte(),
-        fuellbyte(),
-        fuellbyte(),
     };
+    rec::fuelleAuf(l, Datenbytes);
     return l;
 }
 
@@ -159,101 +153,22 @@ Layout makeG()
         plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
         plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
         plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-        fuellbyte(),
-        fuellbyte(),
-        fuellbyte(),
     };
-    return l;
-}
-
-Layout makeR()
-{
-    Layout l;
-    l.letter = 'R';
-    // Local operation: the device goes back to its receiver.
-    l.fixedForms = {{[](const P& p) { return !p.RemoteBetrieb; },
-                     bytes({0x00, 0x00, 0x5F, 0x5F, 0x5F, 0xFF, 0xFF, 0xFF, 0xFF})}};
-    l.fields = {
-        plain(QStringLiteral("Gueltigkeitscode"), &P::Gueltigkeitscode),
-        plain(QStringLiteral("RemoteWert1"), &P::RemoteWert1),
-        plain(QStringLiteral("RemoteWert2"), &P::RemoteWert2),
-        plain(QStringLiteral("RemoteWert3"), &P::RemoteWert3),
-        plain(QStringLiteral("RemoteWert4"), &P::RemoteWert4),
-        fuellbyte(),
-        fuellbyte(),
-        fuellbyte(),
-        fuellbyte(),
-    };
+    rec::fuelleAuf(l, Datenbytes);
     return l;
 }
 
 } // namespace
 
-const Layout& MotorTelegramm()
+const rec::Satztabelle<Parameter4_4>& Saetze()
 {
-    static const Layout l = makeP();
-    return l;
-}
-const Layout& WaffenTelegramm()
-{
-    static const Layout l = makeW();
-    return l;
-}
-const Layout& WaffenzeitenTelegramm()
-{
-    static const Layout l = makeT();
-    return l;
-}
-const Layout& SpannungsTelegramm()
-{
-    static const Layout l = makeS();
-    return l;
-}
-const Layout& KreuzmischerTelegramm()
-{
-    static const Layout l = makeG();
-    return l;
-}
-const Layout& RemoteTelegramm()
-{
-    static const Layout l = makeR();
-    return l;
+    static const Layout saetze[] = {makeP(), makeW(), makeT(), makeS(), makeG()};
+    static const rec::Satztabelle<Parameter4_4> t({&saetze[0], &saetze[1], &saetze[2], &saetze[3], &saetze[4]}, 2);
+    return t;
 }
 
-const std::vector<const Layout*>& Downloadfolge()
-{
-    static const std::vector<const Layout*> folge = {&MotorTelegramm(), &WaffenTelegramm(),
-                                                     &WaffenzeitenTelegramm(), &SpannungsTelegramm(),
-                                                     &KreuzmischerTelegramm()};
-    return folge;
-}
-
-const Layout* LayoutVon(char letter)
-{
-    for (const Layout* l : Downloadfolge())
-        if (l->letter == letter)
-            return l;
-    if (letter == 'R')
-        return &RemoteTelegramm();
-    return nullptr;
-}
-
-rec::Built baue(char letter, const Parameter4_4& p)
-{
-    const Layout* l = LayoutVon(letter);
-    if (!l) {
-        rec::Built b;
-        b.error = rec::FieldError{letter, 0, QStringLiteral("Datensatz"), 0};
-        return b;
-    }
-    return rec::build(*l, p);
-}
-
-bool parse(char letter, Parameter4_4& p, const QByteArray& reply)
-{
-    const Layout* l = LayoutVon(letter);
-    return l && rec::parse(*l, p, reply, 2);
-}
+rec::Built baue(char letter, const Parameter4_4& p) { return Saetze().baue(letter, p); }
+bool parse(char letter, Parameter4_4& p, const QByteArray& reply) { return Saetze().parse(letter, p, reply); }
 
 bool GWirdGesendet(const Parameter4_4& p)
 {
@@ -264,36 +179,6 @@ void GQuittiert(Parameter4_4& p, const QByteArray& frame)
 {
     if (frame.size() > 2)
         p.GeraetMischerEigen = static_cast<unsigned char>(frame.at(2)) == KreuzmischerMarke;
-}
-
-short GueltigkeitscodeVon(const QString& text)
-{
-    if (text == QLatin1String(" 5"))
-        return 45;
-    if (text == QLatin1String("10"))
-        return 75;
-    return 15;
-}
-
-rec::Built KennlinienTelegramm(int n, double wert)
-{
-    return rec::Punkttelegramm('K', n, wert);
-}
-
-rec::Built TabellenTelegramm(char letter, int index, double wert)
-{
-    return rec::Punkttelegramm(letter, index, wert);
-}
-
-const Akkutabelle& Akkutabelle4_4()
-{
-    static const Akkutabelle t({
-        {QStringLiteral("LiPo"), 1, 3, 6, 3.7f, 3.4f, 3.2f},
-        {QStringLiteral("LiFePO4"), 2, 3, 6, 3.3f, 3.1f, 3.0f},
-        {QStringLiteral("NiCd"), 3, 10, 20, 1.2f, 1.0f, 0.9f},
-        {QStringLiteral("Pb-Gel"), 4, 6, 12, 2.0f, 1.9f, 1.8f},
-    });
-    return t;
 }
 
 } // namespace records4_4

@@ -1,11 +1,12 @@
 #pragma once
 // The parameter variables of the speed controller 4_4 and the layouts of its
 // records: P (drive motors), W (weapon channel), T (weapon times), S (battery
-// monitor), G (cross mixer), R (remote drive) and the one-point frames K
-// (curve point), I and A (wheel tables).
+// monitor), G (cross mixer) and the one-point frames K (curve point), I and A
+// (wheel tables). The remote record R is built by the window's remote page.
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Record.h"
+#include "devices/common/Satztabelle.h"
 
 #include <QString>
 #include <array>
@@ -72,9 +73,8 @@ struct Parameter4_4 : Akkudaten, Geraetezustand {
     // acknowledged carried the mixer mark. Only then does the default G have
     // anything to undo.
     bool GeraetMischerEigen = false;
-    // R
+    // Remote page (record R)
     bool RemoteBetrieb = false;
-    short Gueltigkeitscode = 15; // 15, 45 or 75 for 2, 5 or 10 seconds
     short RemoteWert1 = records4_4::Neutralwert;
     short RemoteWert2 = records4_4::Neutralwert;
     short RemoteWert3 = records4_4::Neutralwert;
@@ -92,17 +92,10 @@ constexpr short Firmwarestufe = 1;
 
 using Layout = rec::Layout<Parameter4_4>;
 
-const Layout& MotorTelegramm();        // P
-const Layout& WaffenTelegramm();       // W
-const Layout& WaffenzeitenTelegramm(); // T
-const Layout& SpannungsTelegramm();    // S
-const Layout& KreuzmischerTelegramm(); // G
-const Layout& RemoteTelegramm();       // R
-
-// The records P, W, T, S and G in download order.
-const std::vector<const Layout*>& Downloadfolge();
-// The layout of a letter (P, W, T, S, G, R), or nullptr.
-const Layout* LayoutVon(char letter);
+// The records P (drive motors), W (weapon channel), T (weapon times),
+// S (battery monitor) and G (cross mixer) in download order; replies carry
+// their data from byte 3 on.
+const rec::Satztabelle<Parameter4_4>& Saetze();
 
 // Builds the record of a letter from the variables.
 rec::Built baue(char letter, const Parameter4_4& p);
@@ -115,17 +108,5 @@ bool GWirdGesendet(const Parameter4_4& p);
 // The device acknowledged the G record frame: it now holds own values
 // exactly when the record carried the mixer mark.
 void GQuittiert(Parameter4_4& p, const QByteArray& frame);
-
-// The validity code of a validity text (" 2", " 5", "10", compared exactly);
-// any other text gives the code of 2 seconds.
-short GueltigkeitscodeVon(const QString& text);
-
-// STX "K" n value ETX.
-rec::Built KennlinienTelegramm(int n, double wert);
-// STX "I"/"A" index value ETX.
-rec::Built TabellenTelegramm(char letter, int index, double wert);
-
-// The 4_4 battery table: LiPo, LiFePO4, NiCd, Pb-Gel.
-const Akkutabelle& Akkutabelle4_4();
 
 } // namespace records4_4

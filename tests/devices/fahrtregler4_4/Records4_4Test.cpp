@@ -120,38 +120,10 @@ const Baufall baufaelle[] = {
      "02 47 AC 7F 4C CC 03 28 FF FF FF 03"},
     {"G_Vorgabe_des_Geraets", 'G', [](Parameter4_4& p) { p.KreuzInnenStand = 127; },
      "02 47 00 FF FF FF FF FF FF FF FF 03"},
-    {"R_Lokalbetrieb", 'R',
-     [](Parameter4_4& p) {
-         p.RemoteWert1 = 129;
-         p.Gueltigkeitscode = 75;
-     },
-     "02 52 00 00 5F 5F 5F FF FF FF FF 03"},
-    {"R_neutral_5_Sekunden", 'R',
-     [](Parameter4_4& p) {
-         p.RemoteBetrieb = true;
-         p.Gueltigkeitscode = records4_4::GueltigkeitscodeVon(" 5");
-     },
-     "02 52 2D 5F 5F 5F 5F FF FF FF FF 03"},
-    {"R_Kanalwerte", 'R',
-     [](Parameter4_4& p) {
-         p.RemoteBetrieb = true;
-         p.RemoteWert1 = 61;
-         p.RemoteWert2 = 129;
-         p.RemoteWert3 = 97;
-         p.RemoteWert4 = 93;
-     },
-     "02 52 0F 3D 81 61 5D FF FF FF FF 03"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fahrtregler4_4, Datensatz4_4, ::testing::ValuesIn(baufaelle),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Datensatz4_4Punkte, KennlinienUndTabellenpunkte)
-{
-    EXPECT_EQ(records4_4::KennlinienTelegramm(5, 128).frame, hex("02 4B 05 80 03"));
-    EXPECT_EQ(records4_4::TabellenTelegramm('I', 0, 66).frame, hex("02 49 00 42 03"));
-    EXPECT_EQ(records4_4::TabellenTelegramm('A', 41, 11).frame, hex("02 41 29 0B 03"));
-}
 
 // ---- Refusing a byte that does not fit --------------------------------------
 
@@ -382,22 +354,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GRegel{"Vorgabe_quittiert", false, eigenerG, vorgabeG, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Gueltigkeit4_4, CodeNurFuerDieGenauenTexte)
-{
-    const std::pair<const char*, short> faelle[] = {{" 2", 15}, {" 5", 45}, {"10", 75},
-                                                    {"5", 15},  {"3", 15},  {"", 15}, {"10 ", 15}};
-    for (const auto& [text, code] : faelle)
-        EXPECT_EQ(records4_4::GueltigkeitscodeVon(QString::fromLatin1(text)), code) << "'" << text << "'";
-}
-
 TEST(Kennung4_4, FirmwareUndStufe)
 {
     EXPECT_STREQ(records4_4::Firmwarekennung, "ZUL-FIRMEX53");
     EXPECT_EQ(records4_4::Firmwarestufe, 1);
     EXPECT_EQ(records4_4::Kennlinienpunkte, 40);
-    ASSERT_EQ(records4_4::Downloadfolge().size(), 5u);
+    ASSERT_EQ(records4_4::Saetze().folge().size(), 5u);
     QByteArray folge;
-    for (const auto* l : records4_4::Downloadfolge())
+    for (const auto* l : records4_4::Saetze().folge())
         folge.append(l->letter);
     EXPECT_EQ(folge, "PWTSG");
 }
