@@ -2,9 +2,12 @@
 
 #include "app/main/Einstellungen.h"
 #include "app/core/Grund.h"
+#include "devices/fahrtregler3_1/Fahrtregler3_1.h"
+#include "devices/fahrtregler4_1/Fahrtregler4_1.h"
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
 #include "devices/fahrtregler4_5/Fahrtregler4_5.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
+#include "devices/fahrtregler_ant1/FahrtreglerAnt1.h"
 #include "devices/fahrtregler_ant3/FahrtreglerAnt3.h"
 #include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
 #include "platform/Form.h"
@@ -35,6 +38,11 @@ const QHash<QString, Oeffner>& tabelle()
         // One window for two models: the entry chooses the model.
         {"Menue102j", [] { Grund::ModellVariante = 0; plat::Forms::show<Fahrtregler4_5>(); }},
         {"Menue102o", [] { Grund::ModellVariante = 1; plat::Forms::show<Fahrtregler4_5>(); }},
+        {"Menue102f", [] { Grund::ModellVariante = 0; plat::Forms::show<Fahrtregler4_1>(); }},
+        {"Menue102g", [] { Grund::ModellVariante = 1; plat::Forms::show<Fahrtregler4_1>(); }},
+        {"Menue102c", [] { plat::Forms::show<Fahrtregler3_1>(); }},
+        {"Menue102e", [] { plat::Forms::show<Fahrtregler3_1>(); }},
+        {"Menue102b", [] { plat::Forms::show<FahrtreglerAnt1>(); }},
         // Windows are added here as they are built.
     };
     return t;

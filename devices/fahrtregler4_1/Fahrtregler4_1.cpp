@@ -1,0 +1,379 @@
+#include "devices/fahrtregler4_1/Fahrtregler4_1.h"
+
+#include "app/core/Grund.h"
+#include "devices/common/Bilder.h"
+#include "devices/common/Ketten.h"
+#include "devices/common/Steuerelemente.h"
+#include "devices/fahrtregler4_1/Texte4_1.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+
+using namespace ctl;
+
+namespace {
+// Places of the controls in twips, on the grid the device windows share.
+constexpr int Fensterbreite = 12690;
+constexpr int Fensterhoehe = 9090;
+constexpr int SeitenOben = 3000; // the page frames start below the page buttons
+
+// The window's variables between two openings in one program run.
+struct Formvariablen {
+    Parameter4_1 parameter;
+    Sollkurve kurve;
+};
+Formvariablen& behalten()
+{
+    static Formvariablen v;
+    return v;
+}
+} // namespace
+
+void Fahrtregler4_1::FormvariablenVergessen()
+{
+    behalten() = Formvariablen{};
+}
+
+Fahrtregler4_1::Fahrtregler4_1(QWidget* parent)
+    : Geraetefenster(Texte4_1(), parent), Parameter4_1(behalten().parameter), Sollkurve(behalten().kurve)
+{
+    setObjectName(QStringLiteral("Fahrtregler4_1"));
+    setFont(fensterSchrift());
+    plat::sizeTw(this, Fensterbreite, Fensterhoehe);
+    setFixedSize(size());
+
+    erzeugeFesterBereich();
+    erzeugeSeite0();
+    erzeugeSeite1();
+    for (QGroupBox* f : {Frame3, Frame4, Frame5})
+        Seiten.add(0, f);
+    Seiten.add(1, Frame6);
+
+    // The design texts, and the message table (this window has one language).
+    sprache::setzeTexte(this, Texte4_1(), sprache::Deutsch);
+    for (const sprache::Meldungseintrag& m : Texte4_1().meldungen)
+        Meldung.setzen(m.index, QString::fromUtf8(m.text[sprache::Deutsch]));
+
+    Seiten.zeige(0);
+    verbindeHandler();
+
+    Einrichtung e;
+    e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
+    e.status.kopf = StatusWindow::Gestalt::Kopf::Fest;
+    e.status.festerKopf = Meldung(0);
+    e.port.Combo1 = Combo1;
+    e.port.getrenntAktiv = {Combo1, Command2, Command8};
+    e.port.verbundenAktiv = {Command3, Command6, Command10};
+    e.port.beimTrennenAus = {Command4};
+    e.suche = Command8;
+    e.verbinden = Command2;
+    e.trennen = Command6;
+    e.abbruch = Command1;
+    richteEin(e);
+}
+
+Fahrtregler4_1::~Fahrtregler4_1() = default;
+
+// ---------------------------------------------------------------------------
+// Controls
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_1::erzeugeFesterBereich()
+{
+    Label1 = label(this, "Label1", -1, QString(), 120, 120, 12255, 615);
+
+    Frame1 = frame(this, "Frame1", -1, QString(), 120, 840, 3015, 1575);
+    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
+    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 360, 1215, 375);
+    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+
+    Frame14 = frame(this, "Frame14", -1, QString(), 3240, 840, 735, 555);
+    Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QString(), 120, 180, 495, 330, Qt::AlignCenter);
+    schrift(Label51, 12, false);
+    Label51->setCursor(Qt::PointingHandCursor);
+
+    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1440, 3495, 1035);
+    Check2 = check(Frame2, "Check2", -1, 120, 240, 3255);
+    Check2->setChecked(true);
+    Label5 = label(Frame2, "Label5", -1, QString(), 360, 510, 3015, 435);
+
+    Frame8 = frame(this, "Frame8", -1, QString(), 6840, 840, 2775, 975);
+    Option5.add(0, option(Frame8, "Option5", 0, 120, 360, 1335));
+    Option5.add(1, option(Frame8, "Option5", 1, 1455, 360, 1215));
+    Option5(0)->setChecked(true);
+
+    const struct {
+        QPushButton** knopf;
+        const char* name;
+        int top;
+    } knoepfe[] = {{&Command2, "Command2", 840},
+                   {&Command3, "Command3", 1440},
+                   {&Command4, "Command4", 2040},
+                   {&Command6, "Command6", 2640},
+                   {&Command1, "Command1", 8640}};
+    for (const auto& k : knoepfe)
+        *k.knopf = command(this, k.name, -1, QString(), 9840, k.top, 2655, 375);
+
+    Label7 = label(this, "Label7", -1, QString(), 9840, 3240, 2655, 5295);
+    Label7->setFont(plat::fixedFont(8.25));
+    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    Command7.add(0, command(this, "Command7", 0, QString(), 120, 2520, 2895, 375));
+    Command7.add(1, command(this, "Command7", 1, QString(), 3240, 2520, 2895, 375));
+
+    // Live status: receivers 1 / 2 / 3 and motors left / right.
+    Frame7 = frame(this, "Frame7", -1, QString(), 6000, 6960, 3615, 1455);
+    Label18 = label(Frame7, "Label18", -1, QString(), 120, 300, 1455);
+    Label19 = label(Frame7, "Label19", -1, QString(), 120, 600, 1455);
+    const struct {
+        int index, left, top;
+    } werte[] = {{0, 1560, 300}, {1, 2115, 300}, {4, 2670, 300}, {2, 1560, 600}, {3, 2115, 600}};
+    for (const auto& w : werte)
+        Label20.add(w.index, label(Frame7, "Label20", w.index, QStringLiteral("0"), w.left, w.top, 435, 255,
+                                   Qt::AlignRight | Qt::AlignTop));
+    const struct {
+        QLabel** strich;
+        const char* name;
+        int left, top;
+    } striche[] = {{&Label23, "Label23", 1995, 300}, {&Label25, "Label25", 2550, 300}, {&Label24, "Label24", 1995, 600}};
+    for (const auto& s : striche)
+        *s.strich = label(Frame7, s.name, -1, QString(), s.left, s.top, 120, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Command10 = command(Frame7, "Command10", -1, QString(), 1320, 960, 2175, 315);
+}
+
+void Fahrtregler4_1::erzeugeSeite0()
+{
+    // Drive control: modes on the left, switches beside them, the mixer on
+    // the right, the two long check boxes below.
+    Frame3 = frame(this, "Frame3", -1, QString(), 120, SeitenOben, 9495, 2415);
+    for (int i = 0; i < 6; ++i)
+        Option1.add(i, option(Frame3, "Option1", i, 240, 240 + 240 * i, 3015));
+    Option1(0)->setChecked(true);
+    Check1 = check(Frame3, "Check1", -1, 3360, 240, 3735);
+    Check4 = check(Frame3, "Check4", -1, 3360, 540, 3735);
+    Check9 = check(Frame3, "Check9", -1, 3360, 840, 3735);
+    Check6 = check(Frame3, "Check6", -1, 240, 1800, 9015);
+    Check10 = check(Frame3, "Check10", -1, 240, 2070, 6735);
+
+    Text8 = text(Frame3, "Text8", -1, QStringLiteral("0"), 7200, 240, 480);
+    Label16 = label(Frame3, "Label16", -1, QString(), 7680, 240, 120, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Text9 = text(Frame3, "Text9", -1, QStringLiteral("75"), 7800, 240, 480);
+    Label15 = label(Frame3, "Label15", -1, QString(), 8640, 240, 735);
+    Check8 = check(Frame3, "Check8", -1, 7200, 600, 915);
+    Check8->setChecked(true);
+    Text10 = text(Frame3, "Text10", -1, QStringLiteral("-50"), 7200, 1320, 480);
+    Label17 = label(Frame3, "Label17", -1, QString(), 7680, 1320, 120, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Text6 = text(Frame3, "Text6", -1, QStringLiteral("50"), 7800, 1320, 360);
+    Text6->setReadOnly(true);
+    Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8160, 540, 1230, 1230);
+    Image1->setPicture(BildKreuzmischer());
+    Text7 = text(Frame3, "Text7", -1, QStringLiteral("4"), 9000, 1440, 255, 285);
+    Text7->setMaxLength(1);
+
+    // Motor curves: file curve ("Soll:") beside the device's ("Ist:").
+    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5520, 5775, 2895);
+    Label4 = label(Frame4, "Label4", -1, QString(), 240, 300, 495);
+    Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
+    Label10 = label(Frame4, "Label10", -1, QString(), 60, 600, 420);
+    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 480, 600, 2200, 1700);
+    Label11 = label(Frame4, "Label11", -1, QString(), 3060, 600, 300);
+    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3360, 600, 2200, 1700);
+    Check5 = check(Frame4, "Check5", -1, 2760, 1320, 555);
+    Command5 = command(Frame4, "Command5", -1, QString(), 480, 2400, 2295, 375);
+    Label6 = label(Frame4, "Label6", -1, QString(), 3360, 2460, 2295, 375);
+
+    // Motor parameters.
+    Frame5 = frame(this, "Frame5", -1, QString(), 6000, 5520, 3615, 1335);
+    Option3 = option(Frame5, "Option3", -1, 240, 240, 3255);
+    Option4 = option(Frame5, "Option4", -1, 240, 480, 3255);
+    Option4->setChecked(true);
+    Label9 = label(Frame5, "Label9", -1, QString(), 240, 780, 2235);
+    Text3 = text(Frame5, "Text3", -1, QStringLiteral("5"), 2520, 780);
+    Label14 = label(Frame5, "Label14", -1, QString(), 240, 1020, 2235);
+    Text4 = text(Frame5, "Text4", -1, QStringLiteral("3"), 2520, 1020);
+}
+
+void Fahrtregler4_1::erzeugeSeite1()
+{
+    Frame6 = frame(this, "Frame6", -1, QString(), 120, SeitenOben, 9495, 3255);
+    Option2.add(0, option(Frame6, "Option2", 0, 240, 360, 4815));
+    Option2.add(1, option(Frame6, "Option2", 1, 240, 660, 4815));
+    Option2(0)->setChecked(true);
+    Text1 = text(Frame6, "Text1", -1, QStringLiteral("10"), 5160, 660);
+    Check7 = check(Frame6, "Check7", -1, 240, 1020, 8295);
+    Text5 = text(Frame6, "Text5", -1, QStringLiteral("10"), 8640, 1020);
+    Check3 = check(Frame6, "Check3", -1, 240, 1380, 9015);
+    Check11 = check(Frame6, "Check11", -1, 240, 1740, 9135);
+
+    const struct {
+        QLabel** beschriftung;
+        const char* labelName;
+        QLineEdit** box;
+        const char* boxName;
+        const char* inhalt;
+        int top;
+    } zeilen[] = {
+        {&Label13, "Label13", &Text2, "Text2", "0", 2160},
+        {&Label21, "Label21", &Text11, "Text11", "5", 2460},
+        {&Label22, "Label22", &Text12, "Text12", "3", 2760},
+    };
+    for (const auto& z : zeilen) {
+        *z.beschriftung = label(Frame6, z.labelName, -1, QString(), 240, z.top, 3495);
+        *z.box = text(Frame6, z.boxName, -1, QString::fromLatin1(z.inhalt), 3840, z.top, 615);
+    }
+}
+
+void Fahrtregler4_1::verbindeHandler()
+{
+    Command7.connect(&QPushButton::clicked, this, [this](int i, bool) { Command7_Click(i); });
+    Option1.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+        if (an)
+            Option1_Click(i);
+    });
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Check8, &QCheckBox::toggled, this, [this] { Check8_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    plat::onLostFocus(Text10, [this] { Text10_LostFocus(); });
+    connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_1::Form_Load()
+{
+    Modell = Grund::ModellVariante;
+    if (Modell == 1) {
+        setWindowTitle(QString::fromUtf8(texte4_1::Titel4_2));
+        Label1->setText(QString::fromUtf8(texte4_1::Beschreibung4_2));
+    } else {
+        setWindowTitle(QString::fromUtf8(Texte4_1().titel[sprache::Deutsch]));
+        Label1->setText(QString::fromUtf8(texte4_1::Beschreibung4_1));
+    }
+    SucheCOMPorts();
+    Kurven().Kennlinienliste();
+    Kurven().BilderEinrichten();
+
+    // Closed port: only connecting and the port search are possible.
+    PortOffen = false;
+    for (QWidget* w : std::initializer_list<QWidget*>{Command2, Command8, Combo1})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Command3, Command4, Command6, Command10})
+        w->setEnabled(false);
+
+    Standardwerte();
+    Check5->setEnabled(false);
+    Check6->setEnabled(false);
+    Seiten.zeige(0);
+    Command7(0)->setVisible(Modell != 1);
+    Command7(1)->setVisible(Modell != 1);
+
+    FirmwareStufe = 3;
+    SetzeAnzeige();
+    zentrieren();
+}
+
+void Fahrtregler4_1::Form_Unload(int& Cancel)
+{
+    behalten() = Formvariablen{*this, *this};
+    Geraetefenster::Form_Unload(Cancel);
+}
+
+void Fahrtregler4_1::Standardwerte()
+{
+    Steuerungsart = 0;
+    LinksRechtsVertauscht = false;
+    FailsafeBeide = false;
+    VorRueckVertauscht = false;
+    KreuzmischerAktiv = false;
+    KreuzInnenMax = 0;
+    Auslieferzustand = true;
+    Motorfrequenz = 1; // 4 kHz
+    StotterPulsdauer = 3;
+    KreuzAussenStand = 128; // 50 %
+    KreuzInnenStand = 128;
+    KreuzAussenMax = 191; // 75 %
+}
+
+// ---------------------------------------------------------------------------
+// Pages and the small handlers
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_1::Command7_Click(int Index)
+{
+    Seiten.zeige(Index == 0 ? 0 : 1);
+}
+
+void Fahrtregler4_1::Option1_Click(int Index)
+{
+    // The stored flag goes over to the new mode; a tick not yet read back is
+    // replaced.
+    Check6->setChecked((Steuerungsart & 0x80) != 0);
+    Steuerungsart = short(Index == 5 && FirmwareStufe >= 4 ? 8 : Index);
+    if (Index == 0) {
+        Check6->setEnabled(false);
+    } else if (Index <= 4) {
+        Check6->setEnabled(true);
+        if (Check6->isChecked())
+            Steuerungsart = short(Steuerungsart + 0x80);
+    } else {
+        Check6->setEnabled(false);
+        Check6->setChecked(false);
+    }
+    SetzeAnzeige();
+}
+
+void Fahrtregler4_1::Check2_Click()
+{
+    Auslieferzustand = Check2->isChecked();
+    SetzeAnzeige();
+}
+
+void Fahrtregler4_1::Check8_Click()
+{
+    KreuzmischerAktiv = !Check8->isChecked();
+    SetzeAnzeige();
+}
+
+void Fahrtregler4_1::Label51_Click()
+{
+    ZeigeHandbuch(QStringLiteral("Fahrtregler4_1.pdf"));
+}
+
+// ---------------------------------------------------------------------------
+// Motor curves and cross mixer
+// ---------------------------------------------------------------------------
+
+Kurvenseite& Fahrtregler4_1::Kurven()
+{
+    if (!m_kurven) {
+        Kurvenseite::Steuerung st;
+        st.liste = Combo2;
+        st.datei = Picture1;
+        st.geraet = Picture2;
+        st.senden = Check5;
+        st.innenStand = Text10;
+        st.aussenStand = Text6;
+        st.kurve = Text7;
+        st.innenMax = Text8;
+        st.aussenMax = Text9;
+        st.prozentregel = rec::Prozentregel::Exakt;
+        Kurvenseite::Kreuzwerte kw{&KreuzInnenStand, &KreuzAussenStand, &KreuzInnenMax,
+                                   &KreuzAussenMax,  &KreuzKurve,       &KreuzIndex};
+        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, kw);
+    }
+    return *m_kurven;
+}
+
+void Fahrtregler4_1::Command5_Click() { Kurven().Command5_Click(); }
+void Fahrtregler4_1::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
+void Fahrtregler4_1::BerechneKreuzmischer() { Kurven().BerechneKreuzmischer(); }
+void Fahrtregler4_1::Text10_LostFocus() { Kurven().Text10_LostFocus(); }

@@ -1,0 +1,187 @@
+#pragma once
+// The window of the speed controllers 4_1 and 4_2 (ModellVariante 0 or 1,
+// read once when the window is loaded): a fixed area (port, firmware
+// identity, factory-state switch, receiver type, help, live status, the main
+// buttons and the status window) and two pages, switched by Command7(0..1):
+// page 0 drive control, motor curves and motor parameters, page 1 the weapon
+// channel. Model 4_2 has no page buttons and always shows page 0.
+//
+// German only. Every control is a public member under its own name;
+// elements of a control array are reached as Name(index), e.g. Option1(5).
+#include "devices/common/Geraetefenster.h"
+#include "devices/common/Kurvenseite.h"
+#include "devices/fahrtregler4_1/Records4_1.h"
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+#include <optional>
+
+namespace kette {
+struct Upload;
+struct Download;
+}
+
+class Fahrtregler4_1 : public Geraetefenster, public Parameter4_1, public Sollkurve {
+    Q_OBJECT
+public:
+    explicit Fahrtregler4_1(QWidget* parent = nullptr);
+    ~Fahrtregler4_1() override;
+
+    void Form_Load() override;
+    // Keeps the variables for the window's next opening, then closes the port.
+    void Form_Unload(int& Cancel) override;
+    Geraetezustand& Zustand() override { return *this; }
+
+    // The variables a new window starts with are those the last one was
+    // closed with (Form_Load resets only the ones it names); this forgets
+    // them, as at program start.
+    static void FormvariablenVergessen();
+
+    // The model the window was loaded for (ModellVariante): 0 4_1, 1 4_2.
+    short Modell = 0;
+
+    // ---- Pages and the small handlers (Fahrtregler4_1.cpp) ---------------------
+    // Index 0 shows page 0, any other index page 1.
+    void Command7_Click(int Index);
+    void Option1_Click(int Index);
+    void Check2_Click();
+    void Check8_Click();
+    // The "?" in the frame " DOC ": the window's manual.
+    void Label51_Click();
+
+    // ---- Display and read-back (Anzeige4_1.cpp) --------------------------------
+    void SetzeAnzeige() override;
+    // Reads every parameter control back into the variables, correcting the
+    // time limit and the brake delay in their boxes. Always true; a box that
+    // cannot be sent is noted in Lesefehler.
+    bool LeseAnzeige();
+    std::optional<rec::FieldError> Lesefehler;
+
+    // ---- Motor curves and cross mixer --------------------------------------------
+    Kurvenseite& Kurven();
+    void Command5_Click();
+    void SetzeKennlinie();
+    void BerechneKreuzmischer();
+    void Text10_LostFocus();
+
+    // ---- Exchanges (Fahrtregler4_1_Ketten.cpp) ----------------------------------
+    // "Daten lesen (Upload)": identity, date, P, W, G (from level 3), the curve.
+    void Command3_Click();
+    const kette::Upload& Uploadkette();
+    // "Daten übertragen (Download)": P, W, G, curve, wheel tables.
+    void Command4_Click();
+    const kette::Download& Downloadkette();
+    // "Aktualisieren": the live receiver and motor values.
+    void Command10_Click();
+
+    // ---- Fixed area ---------------------------------------------------------------
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QGroupBox* Frame14 = nullptr;
+    plat::ClickLabel* Label51 = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    plat::ControlArray<QRadioButton> Option5; // 0 like Spectrum, 1 like Futaba
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label7 = nullptr;
+    plat::ControlArray<QPushButton> Command7; // page buttons 0, 1
+
+    // ---- Frame7: live status --------------------------------------------------------
+    QGroupBox* Frame7 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label19 = nullptr;
+    plat::ControlArray<QLabel> Label20; // 0, 1, 4 receivers; 2, 3 motors
+    QLabel* Label23 = nullptr;
+    QLabel* Label24 = nullptr;
+    QLabel* Label25 = nullptr;
+    QPushButton* Command10 = nullptr;
+
+    // ---- Page 0: Frame3, drive control --------------------------------------------
+    QGroupBox* Frame3 = nullptr;
+    plat::ControlArray<QRadioButton> Option1; // 0..5
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check6 = nullptr;
+    QCheckBox* Check9 = nullptr;
+    QCheckBox* Check10 = nullptr;
+    QCheckBox* Check8 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    plat::ClickImage* Image1 = nullptr;
+
+    // ---- Page 0: Frame4, motor curves ------------------------------------------------
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* Label10 = nullptr;
+    plat::PictureBox* Picture1 = nullptr;
+    QLabel* Label11 = nullptr;
+    plat::PictureBox* Picture2 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QLabel* Label6 = nullptr;
+
+    // ---- Page 0: Frame5, motor parameters ----------------------------------------------
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLineEdit* Text4 = nullptr;
+
+    // ---- Page 1: Frame6, weapon channel -------------------------------------------------
+    QGroupBox* Frame6 = nullptr;
+    plat::ControlArray<QRadioButton> Option2; // 0 standard, 1 time-limited
+    QLineEdit* Text1 = nullptr;
+    QCheckBox* Check7 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QCheckBox* Check11 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* Label21 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLineEdit* Text12 = nullptr;
+
+private:
+    void erzeugeFesterBereich();
+    void erzeugeSeite0();
+    void erzeugeSeite1();
+    void verbindeHandler();
+    void Standardwerte();
+    // The mixer area of Frame3: boxes, labels, picture and Check8.
+    QList<QWidget*> Mischerbereich() const;
+    void fuelleMischerboxen();
+    void Fabrikanzeige();
+    void Normalanzeige();
+
+    std::unique_ptr<Kurvenseite> m_kurven;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
+};

@@ -1,0 +1,251 @@
+// The exchanges of the window with its device, on the shared chain runners:
+//
+//   Upload    "?V" identity, "?D" date and firmware level, "?P", "?W" and,
+//             from level 3, "?G"; then the display and the download button,
+//             and only then the 40 points of the device's curve;
+//   Download  P, W and, from level 3, G; the file curve point by point; from
+//             level 3 with own mixer values the wheel tables I and A. The
+//             first record without acknowledgement stops every later one;
+//   Status    "?R" once per click: receivers and motors.
+//
+// Queries carry no filler (STX "?" letter ETX); replies carry no letter.
+#include "devices/fahrtregler4_1/Fahrtregler4_1.h"
+
+#include "app/core/System.h"
+#include "devices/common/DeviceLink.h"
+#include "devices/common/Ketten.h"
+#include "devices/common/StatusWindow.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int OhneFueller = -1;
+
+// Receiver input 94 is the stick's neutral, 34 steps are full travel.
+constexpr int EmpfaengerNeutral = 94;
+constexpr int EmpfaengerHub = 34;
+constexpr int Rueckwaerts = 2;
+
+int byteAn(const QByteArray& antwort, int nr) // nr counts from 1 at the STX
+{
+    return static_cast<unsigned char>(antwort.at(nr - 1));
+}
+
+QString empfaengerText(int wert)
+{
+    const float prozent = float(wert - EmpfaengerNeutral) / float(EmpfaengerHub) * 100.0f;
+    return plat::formatNumber(double(prozent), 0);
+}
+
+QString motorText(int richtung, int wert)
+{
+    return plat::formatNumber((richtung == Rueckwaerts ? -wert : wert) / 2.55, 0);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Upload
+// ---------------------------------------------------------------------------
+
+const kette::Upload& Fahrtregler4_1::Uploadkette()
+{
+    if (!m_upload) {
+        auto u = std::make_unique<kette::Upload>();
+        u->fuellbyte = OhneFueller;
+        u->kennung.text = records4_1::Firmwarekennung;
+        u->stufenAb = records4_1::StufenAb();
+        // Any framed reply ends a record step; one of 8 bytes or fewer is
+        // logged but not decoded.
+        const struct {
+            char b;
+            const char* label;
+        } zeilen[] = {{'P', "Motoren"}, {'W', "Waffenkanal"}, {'G', "Kreuzmischer"}};
+        for (const auto& z : zeilen) {
+            kette::Satzlesen s;
+            s.buchstabe = z.b;
+            s.label = QString::fromUtf8(z.label);
+            s.regel = Laengenregel{records4_1::KurzeAntwort + 1, 0, Annahme::Behalten, Annahme::Parsen};
+            s.parse = [this, b = z.b](const QByteArray& p) { records4_1::parse(b, *this, p); };
+            u->saetze.push_back(s);
+        }
+        u->saetze[2].bedingung = [this] { return FirmwareStufe >= 3; };
+        m_upload = std::move(u);
+    }
+    return *m_upload;
+}
+
+void Fahrtregler4_1::Command3_Click()
+{
+    DeviceLink::Kette kette(Link());
+    if (!kette)
+        return; // another exchange of this window is waiting
+    plat::Form::Halt halten(this);
+    const kette::Upload& u = Uploadkette();
+    kette::Uploadlauf lauf(*this, u);
+
+    bool ok = lauf.kennung() && lauf.datum();
+    for (size_t i = 0; ok && i < u.saetze.size(); ++i)
+        ok = lauf.satz(u.saetze[i]);
+    if (!ok) {
+        lauf.fehlschlag();
+        return;
+    }
+    // The records are shown and the download allowed before the curve is
+    // read; a lost point never takes the download back.
+    lauf.erfolg();
+
+    // The device curve: every reply stored at its own point number, its
+    // second and third byte logged.
+    IstAnzahl = 0;
+    IstKennlinie.fill(0);
+    IstPunktErhalten.fill(false);
+    KennlinieGueltig = false;
+    bool letzterPunkt = false;
+    for (int n = 1; n <= records4_1::Kennlinienpunkte; ++n) {
+        Schritt s;
+        s.anfrage = DeviceLink::Kennlinienpunkt(n);
+        s.volleLaenge = 4;
+        s.annahme = [](const QByteArray& p) { return p.size() > 3 ? Annahme::Parsen : Annahme::Ablehnen; };
+        s.parser = [this, n](const QByteArray& p) {
+            ++IstAnzahl;
+            IstKennlinie[size_t(n)] = short(static_cast<unsigned char>(p.at(2)));
+            IstPunktErhalten[size_t(n)] = true;
+            Statusfenster().AddDataStatusfenster(p.mid(1, 2));
+        };
+        const Austausch e = Link().abfrage(s);
+        letzterPunkt = e.komplett;
+        if (e.abgebrochen && !e.komplett)
+            break; // port closed or window gone
+    }
+    KennlinieGueltig = IstAnzahl >= records4_1::Kennlinienpunkte;
+    if (!letzterPunkt)
+        ZeigeMeldung(Meldung(8));
+}
+
+// ---------------------------------------------------------------------------
+// Download
+// ---------------------------------------------------------------------------
+
+const kette::Download& Fahrtregler4_1::Downloadkette()
+{
+    if (m_download)
+        return *m_download;
+    using kette::Downloadschritt;
+    auto d = std::make_unique<kette::Download>();
+    d->nachFehler = kette::Nachfehler::Stop;
+    d->leseAnzeige = [this] { return LeseAnzeige(); };
+    d->pruefe = [this]() -> std::optional<rec::FieldError> {
+        if (Lesefehler)
+            return Lesefehler;
+        return rec::buildAll(records4_1::Downloadfolge(*this), static_cast<const Parameter4_1&>(*this));
+    };
+
+    auto satz = [this](char b) {
+        Downloadschritt s;
+        s.buchstabe = b;
+        s.label = kette::Text::M(10);
+        s.baue = [this, b] { return records4_1::baue(b, *this); };
+        return s;
+    };
+    d->schritte.push_back(satz('P'));
+    d->schritte.push_back(satz('W'));
+    Downloadschritt g = satz('G');
+    g.bedingung = [this] { return FirmwareStufe >= 3; };
+    g.vorher = [this] {
+        if (Option1(5)->isChecked() && !Check8->isChecked())
+            BerechneKreuzmischer();
+    };
+    d->schritte.push_back(g);
+
+    // The file curve, point by point; then both curves are drawn anew.
+    Downloadschritt kurve;
+    kurve.art = Downloadschritt::Art::Punkte;
+    kurve.bedingung = [this] { return Check5->isChecked(); };
+    kurve.bereit = [this] {
+        if (!KennlinieGeladen) {
+            ZeigeMeldung(Meldung(16));
+            return false;
+        }
+        return true;
+    };
+    kette::Reihe punkte;
+    punkte.von = 1;
+    punkte.bis = [this] { return int(SollAnzahl); };
+    punkte.baue = [this](int n) { return records4_1::KennlinienTelegramm(n, SollKennlinie[size_t(n)]); };
+    punkte.quittiert = [this](int n) {
+        // The device now holds points 1..n of the file curve.
+        IstAnzahl = short(n);
+        IstKennlinie[size_t(n)] = SollKennlinie[size_t(n)];
+        IstPunktErhalten[size_t(n)] = true;
+        for (size_t k = size_t(n) + 1; k < IstPunktErhalten.size(); ++k)
+            IstPunktErhalten[k] = false;
+        KennlinieGueltig = IstAnzahl >= kennlinie::MinSendbar;
+    };
+    kurve.reihen = {punkte};
+    kurve.danach = [this] { SetzeAnzeige(); };
+    d->schritte.push_back(kurve);
+
+    // The wheel tables of the window's own mixer, indices 0..N of the curve
+    // in use.
+    auto anzahl = [this]() -> int { return Check5->isChecked() ? SollAnzahl : IstAnzahl; };
+    Downloadschritt tabellen;
+    tabellen.art = Downloadschritt::Art::Punkte;
+    tabellen.bedingung = [this] { return FirmwareStufe >= 3 && KreuzmischerAktiv; };
+    tabellen.bereit = [this, anzahl] {
+        if (anzahl() < kennlinie::MinSendbar) {
+            ZeigeMeldung(Meldung(17));
+            return false;
+        }
+        return true;
+    };
+    const std::pair<char, const kreuzmischer::Tabelle*> tabelle[] = {{'I', &Innen}, {'A', &Aussen}};
+    for (const auto& [b, t] : tabelle) {
+        kette::Reihe r;
+        r.bis = [anzahl] { return std::min(anzahl(), kreuzmischer::Tabellengroesse - 1); };
+        r.baue = [b = b, t = t](int i) { return records4_1::TabellenTelegramm(b, i, (*t)[size_t(i)]); };
+        tabellen.reihen.push_back(r);
+    }
+    d->schritte.push_back(tabellen);
+    m_download = std::move(d);
+    return *m_download;
+}
+
+void Fahrtregler4_1::Command4_Click()
+{
+    kette::fuehreAus(*this, Downloadkette());
+}
+
+// ---------------------------------------------------------------------------
+// Live status
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_1::Command10_Click()
+{
+    // The layout is chosen once: from level 4 the reply carries receiver 3
+    // at byte 9 and is 10 bytes long.
+    const bool dritterEmpfaenger = FirmwareStufe >= 4;
+    kette::Statusabfrage a;
+    a.fuellbyte = OhneFueller;
+    a.label = QString::fromUtf8("Eingangskanäle/Motoren");
+    a.loeschen = false;
+    a.knopf = Command10;
+    a.regel = [dritterEmpfaenger] {
+        return Laengenregel{dritterEmpfaenger ? 10 : 9, 'R', Annahme::Ablehnen, Annahme::Ablehnen};
+    };
+    a.vorher = [this] {
+        for (int i = 0; i <= 3; ++i)
+            Label20(i)->clear();
+    };
+    a.zeige = [this, dritterEmpfaenger](const QByteArray& p) {
+        Label20(0)->setText(empfaengerText(byteAn(p, 3)));
+        Label20(1)->setText(empfaengerText(byteAn(p, 4)));
+        Label20(3)->setText(motorText(byteAn(p, 5), byteAn(p, 6)));
+        Label20(2)->setText(motorText(byteAn(p, 7), byteAn(p, 8)));
+        if (dritterEmpfaenger)
+            Label20(4)->setText(empfaengerText(byteAn(p, 9)));
+    };
+    kette::fuehreAus(*this, a);
+}

@@ -1,0 +1,269 @@
+#include "devices/fahrtregler_ant1/FahrtreglerAnt1.h"
+
+#include "app/core/Grund.h"
+#include "devices/common/Ketten.h"
+#include "devices/common/Leseregeln.h"
+#include "devices/common/Steuerelemente.h"
+#include "devices/common/ErsteGeneration.h"
+#include "devices/fahrtregler_ant1/TexteAnt1.h"
+#include "platform/Numbers.h"
+#include "platform/Twips.h"
+
+using namespace ctl;
+
+FahrtreglerAnt1::FahrtreglerAnt1(QWidget* parent) : Geraetefenster(TexteAnt1(), parent)
+{
+    setObjectName(QStringLiteral("FahrtreglerAnt1"));
+    setFont(fensterSchrift());
+    plat::sizeTw(this, 9495, 8175);
+    setFixedSize(size());
+
+    erzeugeSteuerelemente();
+    familie7::nurDeutsch(*this, TexteAnt1());
+    verbindeHandler();
+
+    Einrichtung e;
+    e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
+    // The heading, the step's name, three blanks, the bytes.
+    e.status = familie7::statusform(Meldung(0), true);
+    e.portPolitik.ohneNummer = PortPanel::Politik::OhneNummer::TextLeer;
+    e.port.Combo1 = Combo1;
+    e.port.getrenntAktiv = {Combo1, Command2, Command7};
+    e.port.verbundenAktiv = {Command3, Command6};
+    e.port.beimTrennenAus = {Command4};
+    e.suche = Command7;
+    e.verbinden = Command2;
+    e.trennen = Command6;
+    e.abbruch = Command1;
+    richteEin(e);
+}
+
+FahrtreglerAnt1::~FahrtreglerAnt1() = default;
+
+void FahrtreglerAnt1::erzeugeSteuerelemente()
+{
+    Label1 = label(this, "Label1", -1, QString(), 240, 60, 9015, 855);
+
+    Frame1 = frame(this, "Frame1", -1, QString(), 240, 960, 3015, 1455);
+    Combo1 = combo(Frame1, "Combo1", -1, 120, 360, 1335);
+    Command7 = command(Frame1, "Command7", -1, QString(), 1560, 360, 1335, 375);
+    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+
+    Frame2 = frame(this, "Frame2", -1, QString(), 3360, 960, 2895, 1455);
+    Check2 = check(Frame2, "Check2", -1, 120, 300, 2655, 495);
+    Check2->setChecked(true);
+    Label5 = label(Frame2, "Label5", -1, QString(), 360, 840, 2415, 495);
+
+    Frame3 = frame(this, "Frame3", -1, QString(), 240, 2520, 3735, 2595);
+    for (int i = 0; i <= 4; ++i)
+        Option1.add(i, option(Frame3, "Option1", i, 120, 240 + 240 * i, 3495));
+    Option1(0)->setChecked(true);
+    Check6 = check(Frame3, "Check6", -1, 120, 1470, 3495, 555);
+    Check1 = check(Frame3, "Check1", -1, 120, 2040, 3495);
+    Check4 = check(Frame3, "Check4", -1, 120, 2280, 3495);
+
+    Frame5 = frame(this, "Frame5", -1, QString(), 4080, 2520, 2175, 2595);
+    Option3 = option(Frame5, "Option3", -1, 120, 300, 1935);
+    Option4 = option(Frame5, "Option4", -1, 120, 600, 1935);
+    Option3->setChecked(true);
+    Check3 = check(Frame5, "Check3", -1, 120, 1020, 1935, 375);
+    Label8 = label(Frame5, "Label8", -1, QString(), 120, 1440, 1935, 495);
+    Text1 = text(Frame5, "Text1", -1, QStringLiteral("3"), 120, 1980, 615);
+
+    Frame4 = frame(this, "Frame4", -1, QString(), 240, 5160, 6015, 2895);
+    Label4 = label(Frame4, "Label4", -1, QString(), 120, 300, 495);
+    Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
+    Label10 = label(Frame4, "Label10", -1, QString(), 120, 600, 375);
+    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 480, 600, 2200, 1700);
+    Check5 = check(Frame4, "Check5", -1, 2880, 1320, 615);
+    Label11 = label(Frame4, "Label11", -1, QString(), 3240, 600, 255);
+    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3600, 600, 2200, 1700);
+    Command5 = command(Frame4, "Command5", -1, QString(), 480, 2400, 2295, 375);
+    Label6 = label(Frame4, "Label6", -1, QString(), 3720, 2400, 2055, 435);
+
+    Command2 = command(this, "Command2", -1, QString(), 6480, 960, 2775, 375);
+    Command3 = command(this, "Command3", -1, QString(), 6480, 1440, 2775, 375);
+    Command4 = command(this, "Command4", -1, QString(), 6480, 1920, 2775, 375);
+    Command6 = command(this, "Command6", -1, QString(), 6480, 2400, 2775, 375);
+    Label7 = label(this, "Label7", -1, QString(), 6480, 3360, 2775, 3975);
+    Label7->setFont(plat::fixedFont(8.25));
+    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Command1 = command(this, "Command1", -1, QString(), 6480, 7680, 2775, 375);
+}
+
+void FahrtreglerAnt1::verbindeHandler()
+{
+    for (int i = 0; i <= 4; ++i)
+        connect(Option1(i), &QRadioButton::toggled, this, [this, i](bool an) {
+            if (an)
+                Option1_Click(i);
+        });
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Check3, &QCheckBox::toggled, this, [this] { Check3_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}
+
+QList<QWidget*> FahrtreglerAnt1::parametersteuerung() const
+{
+    QList<QWidget*> l;
+    for (int i = 0; i <= 4; ++i)
+        l << Option1(i);
+    return l << Option3 << Option4 << Check1 << Check3 << Check4 << Text1;
+}
+
+void FahrtreglerAnt1::Option1_Click(int Index) { familie7::modusGewaehlt(Steuerungsart, Check6, Index); }
+
+void FahrtreglerAnt1::Check2_Click()
+{
+    Auslieferzustand = Check2->checkState() == Qt::Checked;
+    SetzeAnzeige();
+}
+
+void FahrtreglerAnt1::Check3_Click()
+{
+    const bool an = Check3->checkState() == Qt::Checked;
+    Text1->setEnabled(an);
+    Text1->setText(an ? QString::number(StromerhoehungDauer) : QString());
+}
+
+void FahrtreglerAnt1::SetzeAnzeige()
+{
+    if (FirmwareStufe == 1 || FirmwareStufe == 2) {
+        const bool zwei = FirmwareStufe == 2;
+        Check6->setText(Meldung(zwei ? texteAnt1::Check6Stufe2 : texteAnt1::Check6Stufe1));
+        Option1(4)->setText(Meldung(zwei ? texteAnt1::Option1Stufe2 : texteAnt1::Option1Stufe1));
+    }
+    const QList<QWidget*> steuerung = parametersteuerung();
+    if (Auslieferzustand) {
+        Check2->setChecked(true);
+        for (QWidget* w : steuerung)
+            w->setEnabled(false);
+        return;
+    }
+    Check2->setChecked(false);
+    for (QWidget* w : steuerung)
+        w->setEnabled(true);
+    plat::setOption(Motorfrequenz == 0 ? Option3 : Option4, true);
+    const int m = Steuerungsart & 0x7F;
+    plat::setOption(Option1(m < 5 ? m : 0), true);
+    familie7::zeigeFlagge(Steuerungsart, Check6);
+    Check1->setChecked(LinksRechtsVertauscht);
+    Check4->setChecked(VorRueckVertauscht);
+    Check3->setChecked(Stromerhoehung);
+    Text1->setEnabled(Stromerhoehung);
+    Text1->setText(Stromerhoehung ? QString::number(StromerhoehungDauer) : QString());
+    SetzeKennlinie();
+}
+
+bool FahrtreglerAnt1::LeseAnzeige()
+{
+    Auslieferzustand = Check2->checkState() == Qt::Checked;
+    Motorfrequenz = Option3->isChecked() ? 0 : 1;
+    Steuerungsart = lese::optionMitFlags(Option1, Steuerungsart, 0x80);
+    if (Steuerungsart > 0 && Check6->checkState() != Qt::Unchecked)
+        Steuerungsart = short(Steuerungsart + 0x80);
+    LinksRechtsVertauscht = Check1->checkState() == Qt::Checked;
+    VorRueckVertauscht = Check4->checkState() == Qt::Checked;
+    if (Check3->checkState() != Qt::Checked) {
+        Stromerhoehung = false;
+        StromerhoehungDauer = 0;
+        return true;
+    }
+    Stromerhoehung = true;
+    // The range is tested on the number as typed; a fraction is rounded
+    // halves to even afterwards. Text that is no number is refused.
+    const lese::Eingabe e = lese::lies(Text1);
+    if (e.zahl && e.x >= 0 && e.x <= 255) {
+        StromerhoehungDauer = short(plat::roundHalfEven(e.x));
+        return true;
+    }
+    StromerhoehungDauer = 0;
+    return false;
+}
+
+Kurvenseite& FahrtreglerAnt1::Kurven()
+{
+    if (!m_kurven) {
+        Kurvenseite::Steuerung st;
+        st.liste = Combo2;
+        st.datei = Picture1;
+        st.geraet = Picture2;
+        st.senden = Check5;
+        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st,
+                                                 Kurvenseite::Kreuzwerte{});
+    }
+    return *m_kurven;
+}
+
+void FahrtreglerAnt1::Command5_Click() { Kurven().Command5_Click(); }
+void FahrtreglerAnt1::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
+
+const kette::Upload& FahrtreglerAnt1::Uploadkette()
+{
+    if (!m_upload) {
+        auto u = std::make_unique<kette::Upload>(
+            familie7::upload(recordsAnt1::Firmwarekennung, {recordsAnt1::StufeZweiAb}));
+        u->saetze.push_back(
+            familie7::satz('P', Meldung(10), [this](const QByteArray& p) { recordsAnt1::parse(*this, p); }));
+        m_upload = std::move(u);
+    }
+    return *m_upload;
+}
+
+void FahrtreglerAnt1::Command3_Click()
+{
+    familie7::hochladen(*this, Uploadkette(), {}, [this] { SetzeKennlinie(); });
+}
+
+const kette::Download& FahrtreglerAnt1::Downloadkette()
+{
+    if (!m_download) {
+        auto d = std::make_unique<kette::Download>();
+        d->nachFehler = kette::Nachfehler::Stop;
+        d->leseAnzeige = [this] { return LeseAnzeige(); };
+        d->pruefe = [this] { return recordsAnt1::Saetze().pruefeAlle(*this); };
+        kette::Downloadschritt p;
+        p.buchstabe = 'P';
+        p.label = kette::Text::M(11);
+        p.baue = [this] { return recordsAnt1::baue(*this); };
+        d->schritte.push_back(p);
+        d->schritte.push_back(familie7::kurvensenden(*this, *this, Check5, 16));
+        m_download = std::move(d);
+    }
+    return *m_download;
+}
+
+void FahrtreglerAnt1::Command4_Click() { kette::fuehreAus(*this, Downloadkette()); }
+
+void FahrtreglerAnt1::Form_Load()
+{
+    SucheCOMPorts();
+    Kurven().Kennlinienliste();
+    Kurven().BilderEinrichten();
+
+    PortOffen = false;
+    Combo1->setEnabled(true);
+    Command2->setEnabled(true);
+    Command7->setEnabled(true);
+    Command5->setEnabled(true);
+    Command3->setEnabled(false);
+    Command4->setEnabled(false);
+    Command6->setEnabled(false);
+
+    Auslieferzustand = true;
+    Motorfrequenz = 1;
+    Steuerungsart = 0;
+    LinksRechtsVertauscht = VorRueckVertauscht = false;
+    Stromerhoehung = false;
+    StromerhoehungDauer = 0;
+
+    Check5->setEnabled(false);
+    Check6->setEnabled(false);
+    SetzeAnzeige();
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The window of the antweight speed controller Ant 1: port frame, factory
+// state, drive mode, motor parameters with the current boost, the motor
+// curves, the main buttons and the status window, all on one page.
+//
+// Every control is a public member under its own name; elements of a control
+// array are reached as Name(index), e.g. Option1(3).
+#include "devices/common/Geraetefenster.h"
+#include "devices/common/Kurvenseite.h"
+#include "devices/fahrtregler_ant1/RecordsAnt1.h"
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+namespace kette {
+struct Upload;
+struct Download;
+}
+
+class FahrtreglerAnt1 : public Geraetefenster, public ParameterAnt1, public Sollkurve {
+    Q_OBJECT
+public:
+    explicit FahrtreglerAnt1(QWidget* parent = nullptr);
+    ~FahrtreglerAnt1() override;
+
+    void Form_Load() override;
+    Geraetezustand& Zustand() override { return *this; }
+
+    void Option1_Click(int Index);
+    void Check2_Click();
+    void Check3_Click();
+
+    // Variables to controls; the captions of Check6 and Option1(4) follow the
+    // firmware level.
+    void SetzeAnzeige() override;
+    // Controls to variables; false when the boost duration is not a number
+    // 0..255 as typed (the download then sends nothing).
+    bool LeseAnzeige();
+
+    Kurvenseite& Kurven();
+    void Command5_Click();
+    void SetzeKennlinie();
+
+    // "Daten lesen (Upload)": identity, date, P, then the curve.
+    void Command3_Click();
+    // "Daten übertragen (Download)": P, then the curve when Check5 is ticked.
+    void Command4_Click();
+    const kette::Upload& Uploadkette();
+    const kette::Download& Downloadkette();
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QLabel* Label5 = nullptr;
+
+    QGroupBox* Frame3 = nullptr;
+    plat::ControlArray<QRadioButton> Option1; // 0..4
+    QCheckBox* Check6 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check4 = nullptr;
+
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* Text1 = nullptr;
+
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* Label10 = nullptr;
+    plat::PictureBox* Picture1 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QLabel* Label11 = nullptr;
+    plat::PictureBox* Picture2 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QLabel* Label6 = nullptr;
+
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    void erzeugeSteuerelemente();
+    void verbindeHandler();
+    QList<QWidget*> parametersteuerung() const;
+
+    std::unique_ptr<Kurvenseite> m_kurven;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
+};
