@@ -176,32 +176,31 @@ void Fahrtregler4_7::SetzeAnzeige()
     haken(Check1(1), ReverseSperre & 0x01);
     haken(Check1(2), ReverseSperre & 0x02);
 
-    // 9 to 11: LED mode and battery page; an LED mode 7 leaves the page as it is
-    if ((LedModus & 7) < 7) {
-        lese::zeigeOption(Option2, LedModus & 7);
-        haken(Check3(0), LedModus & 0x40);
-        haken(Check3(1), LedModus & 0x80);
-        plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
-        plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
-        plat::setComboText(Combo3, records4_7::Akkutabelle4_7().name(Akkutyp));
-        plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
-        Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
-        Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
+    // 9 to 11: LED mode and battery page. An LED mode without an option (7)
+    // selects none; the rest of the page is written all the same.
+    lese::zeigeOption(Option2, LedModus & 7);
+    haken(Check3(0), LedModus & 0x40);
+    haken(Check3(1), LedModus & 0x80);
+    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
+    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
+    plat::setComboText(Combo3, records4_7::Akkutabelle4_7().name(Akkutyp));
+    plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
+    Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
+    Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
 
-        Option2(0)->setEnabled(true);
-        if (!Combo3->currentText().trimmed().isEmpty()) {
-            aktivBereich(Option2, 1, 4, true);
-            aktivBereich(Option2, 5, 6, FirmwareStufe > 1);
-        } else {
-            aktivBereich(Option2, 1, 6, false);
-        }
-
-        aktiv({Check3(0), Check3(1), Combo3, Combo4, Combo5(0), Combo5(1), Text1(0), Text1(1), Label12,
-               Label13, Label22, Label29},
-              true);
-        aktivBereich(Label21, 0, 4, true);
-        aktivBereich(Label28, 0, 3, true);
+    Option2(0)->setEnabled(true);
+    if (!Combo3->currentText().trimmed().isEmpty()) {
+        aktivBereich(Option2, 1, 4, true);
+        aktivBereich(Option2, 5, 6, FirmwareStufe > 1);
+    } else {
+        aktivBereich(Option2, 1, 6, false);
     }
+
+    aktiv({Check3(0), Check3(1), Combo3, Combo4, Combo5(0), Combo5(1), Text1(0), Text1(1), Label12,
+           Label13, Label22, Label29},
+          true);
+    aktivBereich(Label21, 0, 4, true);
+    aktivBereich(Label28, 0, 3, true);
 
     // 12: receiver type
     aktiv({Option5(0), Option5(1)}, true);

@@ -152,10 +152,21 @@ const Fall faelle[] = {
          EXPECT_TRUE(w.Option2(4)->isEnabled());
          EXPECT_FALSE(w.Option2(5)->isEnabled()); // firmware level 1
      }},
-    {"LedModus_7_laesst_Seite_1", [](Fahrtregler4_7& w) { w.LedModus = 0x47; w.Akkutyp = 3; },
+    {"LedModus_7_ohne_Option_schreibt_Seite_1",
      [](Fahrtregler4_7& w) {
-         EXPECT_EQ(w.Combo3->currentText(), QStringLiteral("LiPo"));
-         EXPECT_FALSE(w.Check3(0)->isChecked());
+         w.LedModus = 0x47;
+         w.Akkutyp = 3;
+         w.Zellenzahl = 12;
+     },
+     [](Fahrtregler4_7& w) {
+         EXPECT_EQ(w.Combo3->currentText(), QStringLiteral("NiCd"));
+         EXPECT_EQ(w.Combo4->currentText(), QStringLiteral("12S"));
+         for (const auto& [i, o] : w.Option2.items())
+             EXPECT_FALSE(o->isChecked()) << i;
+         EXPECT_TRUE(w.Check3(0)->isChecked());
+         w.LeseAnzeige();
+         w.LeseAnzeige();
+         EXPECT_EQ(w.LedModus, 0x47) << "the mode goes back as received";
      }},
     {"Unbekannte_Werte_zeigen_nichts_und_bleiben",
      [](Fahrtregler4_7& w) {
