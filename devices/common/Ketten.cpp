@@ -267,7 +267,12 @@ bool Downloadlauf::schritt(const Downloadschritt& s)
     if (s.art == Downloadschritt::Art::Satz) {
         if (s.vorher)
             s.vorher();
-        return schreibe(s.baue(), s.label, s.loeschen);
+        const rec::Built b = s.baue();
+        if (!schreibe(b, s.label, s.loeschen))
+            return false;
+        if (m_quittiert && s.quittiert)
+            s.quittiert(b.frame);
+        return true;
     }
     if (s.bereit && !s.bereit())
         return true;
@@ -279,6 +284,8 @@ bool Downloadlauf::schritt(const Downloadschritt& s)
                 return false;
             if (m_quittiert && r.quittiert)
                 r.quittiert(i);
+            if (!m_quittiert && r.nichtQuittiert)
+                r.nichtQuittiert(i);
         }
     }
     if (s.danach)

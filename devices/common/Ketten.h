@@ -148,6 +148,7 @@ struct Reihe {
     std::function<int()> bis;
     std::function<rec::Built(int)> baue;
     std::function<void(int)> quittiert; // after the acknowledgement of an index
+    std::function<void(int)> nichtQuittiert; // an index without acknowledgement (the series ends)
 };
 
 struct Downloadschritt {
@@ -167,6 +168,7 @@ struct Downloadschritt {
     // holds (empty: always).
     std::function<bool()> bedingung;
     std::function<void()> vorher;       // before the record is built
+    std::function<void(const QByteArray&)> quittiert; // the record's frame, once acknowledged
     // The entry written instead when an earlier write was not acknowledged
     // (skip entries); no label: nothing is written.
     Text auslassLabel;

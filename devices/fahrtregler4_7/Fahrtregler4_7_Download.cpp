@@ -11,6 +11,7 @@
 
 #include "app/core/System.h"
 #include "devices/common/Ketten.h"
+#include "devices/common/Kurvenschritte.h"
 
 const kette::Download& Fahrtregler4_7::Downloadkette()
 {
@@ -50,59 +51,9 @@ const kette::Download& Fahrtregler4_7::Downloadkette()
     };
     d->schritte.push_back(g);
 
-    // The file curve, point by point.
-    Downloadschritt kurve;
-    kurve.art = Downloadschritt::Art::Punkte;
-    kurve.bedingung = [this] { return Check5->isChecked(); };
-    kurve.bereit = [this] {
-        if (!KennlinieGeladen) {
-            ZeigeMeldung(Meldung(16));
-            return false;
-        }
-        if (SollAnzahl < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(15));
-            return false;
-        }
-        return true;
-    };
-    kette::Reihe punkte;
-    punkte.von = 1;
-    punkte.bis = [this] { return int(SollAnzahl); };
-    punkte.baue = [this](int n) { return records4_7::KennlinienTelegramm(n, SollKennlinie[size_t(n)]); };
-    punkte.quittiert = [this](int n) {
-        // The device now holds points 1..n of the file curve.
-        IstAnzahl = short(n);
-        IstKennlinie[size_t(n)] = SollKennlinie[size_t(n)];
-        IstPunktErhalten[size_t(n)] = true;
-        for (size_t k = size_t(n) + 1; k < IstPunktErhalten.size(); ++k)
-            IstPunktErhalten[k] = false;
-        if (IstAnzahl >= kennlinie::MinSendbar)
-            KennlinieGueltig = true;
-    };
-    kurve.reihen = {punkte};
-    kurve.danach = [this] { SetzeAnzeige(); };
-    d->schritte.push_back(kurve);
-
-    // The wheel tables of the window's own mixer.
-    auto anzahl = [this]() -> int { return Check5->isChecked() ? SollAnzahl : IstAnzahl; };
-    Downloadschritt tabellen;
-    tabellen.art = Downloadschritt::Art::Punkte;
-    tabellen.bedingung = [this] { return KreuzmischerAktiv; };
-    tabellen.bereit = [this, anzahl] {
-        if (anzahl() < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(17));
-            return false;
-        }
-        return true;
-    };
-    const std::pair<char, const kreuzmischer::Tabelle*> tabelle[] = {{'I', &Innen}, {'A', &Aussen}};
-    for (const auto& [b, t] : tabelle) {
-        kette::Reihe r;
-        r.bis = [anzahl] { return std::min(anzahl(), kreuzmischer::Tabellengroesse - 1); };
-        r.baue = [b = b, t = t](int i) { return records4_7::TabellenTelegramm(b, i, (*t)[size_t(i)]); };
-        tabellen.reihen.push_back(r);
-    }
-    d->schritte.push_back(tabellen);
+    // The file curve, point by point, and the wheel tables of the window's own mixer.
+    d->schritte.push_back(kette::Dateikurvenschritt(*this, *this, Check5));
+    d->schritte.push_back(kette::Radtabellenschritt(*this, *this, Check5, [this] { return KreuzmischerAktiv; }));
 
     d->schritte.push_back(satz('F', Text::M(25), Text::M(25, ": Fail"), QByteArray()));
     m_download = std::move(d);

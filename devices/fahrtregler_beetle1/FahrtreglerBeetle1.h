@@ -256,10 +256,4 @@ private:
     // The weapon module's "?O" carries 0x00 instead of the filler.
     std::unique_ptr<kette::Upload> m_nullFueller;
     std::unique_ptr<kette::Download> m_download;
-    // The wheel-table entry written last and the last one acknowledged.
-    struct Tabellenstand {
-        char buchstabe = 0;
-        int gesendet = -1;
-        int quittiert = -1;
-    } m_tabelle;
 };

@@ -11,6 +11,7 @@
 
 #include "app/core/System.h"
 #include "devices/common/Ketten.h"
+#include "devices/common/Kurvenschritte.h"
 
 #include <QPushButton>
 
@@ -59,69 +60,12 @@ const kette::Download& FahrtreglerBeetle1::Downloadkette()
             BerechneKreuzmischer();
     };
 
-    // The file curve, point by point; each acknowledged point is the
-    // device's from then on.
-    Downloadschritt kurve;
-    kurve.art = Downloadschritt::Art::Punkte;
-    kurve.bedingung = [this] { return Check5->isChecked(); };
-    kurve.bereit = [this] {
-        if (!KennlinieGeladen) {
-            ZeigeMeldung(Meldung(16));
-            return false;
-        }
-        if (SollAnzahl < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(15));
-            return false;
-        }
-        return true;
-    };
-    kette::Reihe punkte;
-    punkte.von = 1;
-    punkte.bis = [this] { return int(SollAnzahl); };
-    punkte.baue = [this](int n) { return recordsBeetle1::KennlinienTelegramm(n, SollKennlinie[size_t(n)]); };
-    punkte.quittiert = [this](int n) {
-        IstAnzahl = short(n);
-        IstKennlinie[size_t(n)] = SollKennlinie[size_t(n)];
-        IstPunktErhalten[size_t(n)] = true;
-        for (size_t k = size_t(n) + 1; k < IstPunktErhalten.size(); ++k)
-            IstPunktErhalten[k] = false;
-    };
-    kurve.reihen = {punkte};
-    kurve.danach = [this] { SetzeAnzeige(); };
-    d->schritte.push_back(kurve);
-
-    // The wheel tables of the window's own mixer, indices 0..n of the curve
-    // in use (read again after every entry).
-    auto anzahl = [this]() -> int { return Check5->isChecked() ? SollAnzahl : IstAnzahl; };
-    Downloadschritt tabellen;
-    tabellen.art = Downloadschritt::Art::Punkte;
-    tabellen.bedingung = [this] { return KreuzmischerAktiv; };
-    tabellen.bereit = [this, anzahl] {
-        m_tabelle = Tabellenstand{};
-        if (anzahl() < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(17));
-            return false;
-        }
-        return true;
-    };
-    const std::pair<char, const kreuzmischer::Tabelle*> tabelle[] = {{'I', &Innen}, {'A', &Aussen}};
-    for (const auto& [b, t] : tabelle) {
-        kette::Reihe r;
-        r.bis = [anzahl] { return std::min(anzahl(), kreuzmischer::Tabellengroesse - 1); };
-        r.baue = [this, b = b, t = t](int i) {
-            m_tabelle.buchstabe = b;
-            m_tabelle.gesendet = i;
-            return recordsBeetle1::TabellenTelegramm(b, i, (*t)[size_t(i)]);
-        };
-        r.quittiert = [this](int i) { m_tabelle.quittiert = i; };
-        tabellen.reihen.push_back(r);
-    }
-    // The entry without acknowledgement is named before the failure message.
-    tabellen.danach = [this] {
-        if (m_tabelle.gesendet >= 0 && m_tabelle.gesendet != m_tabelle.quittiert)
-            ZeigeMeldung(Tabellenabbruch(m_tabelle.buchstabe, m_tabelle.gesendet));
-    };
-    d->schritte.push_back(tabellen);
+    // The file curve, point by point, and the wheel tables of the window's
+    // own mixer; an entry without acknowledgement is named before the
+    // failure message.
+    d->schritte.push_back(kette::Dateikurvenschritt(*this, *this, Check5));
+    d->schritte.push_back(kette::Radtabellenschritt(*this, *this, Check5, [this] { return KreuzmischerAktiv; }, 17,
+                                                    [](char b, int i) { ZeigeMeldung(Tabellenabbruch(b, i)); }));
 
     m_download = std::move(d);
     return *m_download;
