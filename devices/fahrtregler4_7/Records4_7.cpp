@@ -1,6 +1,7 @@
 #include "devices/fahrtregler4_7/Records4_7.h"
 
 #include "devices/common/Satztabelle.h"
+#include "devices/common/Spannungssatz.h"
 
 namespace records4_7 {
 
@@ -136,32 +137,7 @@ Layout makeZ()
 
 Layout makeS()
 {
-    Layout l;
-    l.letter = 'S';
-    l.fixedForms = {{[](const P& p) { return p.Akkutyp == 0; },
-                     bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF})}};
-    // With no battery type the device's cell count, limits and LED mode are
-    // not taken; the window shows one cell, no limits and LED mode 0.
-    l.fields = {
-        plain(QStringLiteral("Akkutyp"), static_cast<short P::*>(&P::Akkutyp)),
-        Field{QStringLiteral("Zellenzahl"), [](const P& p) { return double(p.Zellenzahl); },
-              [](P& p, int v) { p.Zellenzahl = short(p.Akkutyp > 0 ? v : 1); }},
-        Field{QStringLiteral("Warngrenze1"), [](const P& p) { return rec::VoltZuWert(p.Warngrenze1); },
-              [](P& p, int v) { p.Warngrenze1 = p.Akkutyp > 0 ? rec::WertZuVolt(v) : 0.0f; }},
-        Field{QStringLiteral("Warngrenze2"), [](const P& p) { return rec::VoltZuWert(p.Warngrenze2); },
-              [](P& p, int v) { p.Warngrenze2 = p.Akkutyp > 0 ? rec::WertZuVolt(v) : 0.0f; }},
-        Field{QStringLiteral("LedModus"), [](const P& p) { return double(p.LedModus); },
-              [](P& p, int v) { p.LedModus = short(p.Akkutyp > 0 ? v : 0); }},
-        Field{QStringLiteral("Packschwelle1"),
-              [](const P& p) { return Packschwelle(p.Zellenzahl, p.Warngrenze1, p.VoltProStufe); },
-              {}},
-        Field{QStringLiteral("Packschwelle2"),
-              [](const P& p) { return Packschwelle(p.Zellenzahl, p.Warngrenze2, p.VoltProStufe); },
-              {}},
-        plain(QStringLiteral("Leistungsreduzierung1"), &P::Leistungsreduzierung1),
-        plain(QStringLiteral("Leistungsreduzierung2"), &P::Leistungsreduzierung2),
-    };
-    return l;
+    return rec::Spannungssatz<P>(bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF}));
 }
 
 Layout makeG()
