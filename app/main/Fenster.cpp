@@ -2,6 +2,7 @@
 
 #include "app/main/Einstellungen.h"
 #include "app/core/Grund.h"
+#include "devices/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
 #include "devices/fahrtregler3_1/Fahrtregler3_1.h"
 #include "devices/fahrtregler4_1/Fahrtregler4_1.h"
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
@@ -43,6 +44,7 @@ const QHash<QString, Oeffner>& tabelle()
         {"Menue102c", [] { plat::Forms::show<Fahrtregler3_1>(); }},
         {"Menue102e", [] { plat::Forms::show<Fahrtregler3_1>(); }},
         {"Menue102b", [] { plat::Forms::show<FahrtreglerAnt1>(); }},
+        {"Menue102n", [] { plat::Forms::show<Dadaruzarov_Uzi1>(); }},
         // Windows are added here as they are built.
     };
     return t;

@@ -5,22 +5,14 @@
 
 #include "devices/common/Ketten.h"
 
+#include "devices/common/Fahrtregler44Basis.h"
+
 namespace {
 
 // How a framed reply of a record query is taken. A P reply too short to hold
 // the record is the device's factory state; W and T must carry their own
 // letter; the battery and mixer replies are read whatever their letter.
-struct Satzregel {
-    char buchstabe;
-    const char* label;
-    bool buchstabeGeprueft;
-    Annahme kurz;
-    Annahme fremd;
-};
-
-constexpr int Satzlaenge = 12;
-
-const Satzregel Satzregeln[] = {
+const std::vector<basis44::Satzregel> Satzregeln = {
     {'P', "Motoren: ", true, Annahme::Ablehnen, Annahme::Behalten},
     {'W', "Waffenkanal: ", true, Annahme::Behalten, Annahme::Ablehnen},
     {'T', "Waffen-Zeiten: ", true, Annahme::Behalten, Annahme::Ablehnen},
@@ -34,33 +26,16 @@ const kette::Upload& Fahrtregler4_4::Uploadkette()
 {
     if (m_upload)
         return *m_upload;
-    auto u = std::make_unique<kette::Upload>();
-    u->kennung.text = records4_4::Firmwarekennung;
-    // The identity counts when its reply is complete, whenever its last pass
-    // began: the device has no clock-dependent identity rule.
-    u->kennung.urteil = kette::Kennungsurteil::NachAntwort;
-    for (const Satzregel& r : Satzregeln) {
-        kette::Satzlesen s;
-        s.buchstabe = r.buchstabe;
-        s.label = QString::fromUtf8(r.label);
-        s.loeschen = r.buchstabe == 'P';
-        s.regel = Laengenregel{Satzlaenge, r.buchstabeGeprueft ? r.buchstabe : char(0), r.kurz, r.fremd};
-        s.parse = [this, b = r.buchstabe](const QByteArray& antwort) { records4_4::parse(b, *this, antwort); };
-        u->saetze.push_back(s);
-    }
-    u->saetze[0].jederRahmen = [this](const QByteArray& antwort) {
-        if (antwort.size() < Satzlaenge)
-            Auslieferzustand = true;
-    };
-    u->saetze[3].parse = [this](const QByteArray& antwort) {
-        records4_4::parse('S', *this, antwort);
-        Akku().UeberfuehreAkkudaten();
-        Akku().SelektAkkuspannungen();
-    };
-    kette::Kurvelesen kurve;
-    kurve.punkte = records4_4::Kennlinienpunkte;
-    u->kurve = kurve;
-    m_upload = std::move(u);
+    m_upload = basis44::Upload(
+        records4_4::Firmwarekennung, Satzregeln,
+        [this](char b, const QByteArray& antwort) {
+            records4_4::parse(b, *this, antwort);
+            if (b == 'S') {
+                Akku().UeberfuehreAkkudaten();
+                Akku().SelektAkkuspannungen();
+            }
+        },
+        [this] { Auslieferzustand = true; });
     return *m_upload;
 }
 

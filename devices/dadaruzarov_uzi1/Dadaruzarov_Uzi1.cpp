@@ -1,0 +1,546 @@
+#include "devices/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
+
+#include "app/core/Grund.h"
+#include "devices/common/Bilder.h"
+#include "devices/common/Fernsteuerung.h"
+#include "devices/common/Ketten.h"
+#include "devices/common/Steuerelemente.h"
+#include "devices/dadaruzarov_uzi1/TexteUzi1.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+#include <initializer_list>
+
+using namespace ctl;
+
+namespace {
+
+const QString Strich = QStringLiteral("/");
+
+QLabel* trenner(QWidget* parent, const char* name, int left, int top, int width = 120)
+{
+    return label(parent, name, -1, Strich, left, top, width, 255, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void aktiv(std::initializer_list<QWidget*> ws, bool an)
+{
+    for (QWidget* w : ws)
+        w->setEnabled(an);
+}
+
+// A caption with its number box at the right-hand edge of its row.
+struct Feldzeile {
+    QLabel* beschriftung;
+    QLineEdit* box;
+};
+
+} // namespace
+
+Dadaruzarov_Uzi1::Dadaruzarov_Uzi1(QWidget* parent)
+    : Geraetefenster(TexteUzi1(), parent)
+{
+    setObjectName(QStringLiteral("Dadaruzarov_Uzi1"));
+    setFont(fensterSchrift());
+    plat::sizeTw(this, 12690, 9180);
+    setFixedSize(size());
+
+    erzeugeFesterBereich();
+    erzeugeSeite0();
+    erzeugeSeite1();
+    erzeugeSeite2();
+    erzeugeModusseiten();
+
+    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+        {Frame5, 0}, {Frame4, 0}, {Frame11, 0}, {Frame7, 0}, {Frame6, 1},
+        {Frame9, 2}, {Frame3, 3},  {Frame12, 4}, {Frame13, 5},
+    };
+    for (const auto& [rahmen, seite] : seitenrahmen)
+        Seiten.add(seite, rahmen);
+
+    sprache::setzeTexte(this, TexteUzi1(), sprache::Deutsch);
+    // The design title.
+    setWindowTitle(QStringLiteral("Powerswitch Duo1"));
+    Command7_Click(0);
+    verbindeHandler();
+
+    Einrichtung e = Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4,
+                                        Command6, Command8, {Command10, Command9});
+    e.portPolitik.abbruchSchluessel = QStringLiteral("DADARUZAROV_Uzi1");
+    // Connect lets pending events run while it opens the port; a second
+    // click that waits among them is dropped instead of opening again.
+    e.verbinden = nullptr;
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        if (m_verbindet)
+            return;
+        plat::Form::Halt halten(this);
+        m_verbindet = true;
+        Command2_Click();
+        m_verbindet = false;
+    });
+    richteEin(e, &Image3);
+}
+
+Dadaruzarov_Uzi1::~Dadaruzarov_Uzi1() = default;
+
+Spannungsueberwachung& Dadaruzarov_Uzi1::Akku()
+{
+    if (!m_akku) {
+        Akkuanzeige a;
+        a.typ = Combo3;
+        a.zellen = Combo4;
+        a.grenze1 = Text1(0);
+        a.grenze2 = Text1(1);
+        a.nennZelle = Label29;
+        a.nennPack = Label22;
+        a.empfohlen = [this] { return Meldung(1); };
+        m_akku = std::make_unique<Spannungsueberwachung>(StandardAkkutabelle(), *this, a);
+    }
+    return *m_akku;
+}
+
+void Dadaruzarov_Uzi1::UeberfuehreAkkudaten()
+{
+    Akku().UeberfuehreAkkudaten();
+    // The device's cell count shows at once; the cell box's change hook
+    // takes it into Zellenzahl.
+    plat::setComboText(Combo4, QString::number(Zellenzahl) + QStringLiteral("S"));
+}
+
+void Dadaruzarov_Uzi1::Combo4_Change()
+{
+    Akku().SelektZellenzahl();
+}
+
+Kurvenseite& Dadaruzarov_Uzi1::Kurven()
+{
+    if (!m_kurven) {
+        Kurvenseite::Steuerung st;
+        st.liste = Combo2;
+        st.datei = Picture1;
+        st.geraet = Picture2;
+        st.senden = Check5;
+        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, Kurvenseite::Kreuzwerte{});
+    }
+    return *m_kurven;
+}
+
+void Dadaruzarov_Uzi1::Command5_Click() { Kurven().Command5_Click(); }
+void Dadaruzarov_Uzi1::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
+
+// ---------------------------------------------------------------------------
+// Controls
+// ---------------------------------------------------------------------------
+
+void Dadaruzarov_Uzi1::erzeugeFesterBereich()
+{
+    Label1 = label(this, "Label1", -1, QString(), 120, 120, 12375, 615);
+
+    Frame1 = frame(this, "Frame1", -1, QString(), 120, 840, 3015, 1575);
+    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
+    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 330, 1215, 375);
+    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1140, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+
+    Image3.add(0, neu<plat::ClickImage>(this, "Image3", 0, 3360, 870, 900, 540));
+    Image3.add(2, neu<plat::ClickImage>(this, "Image3", 2, 4440, 870, 900, 510));
+    Image3(0)->setPicture(BildFlaggeDeutsch());
+    Image3(2)->setPicture(BildFlaggeBritisch());
+    for (const auto& [i, flagge] : Image3.items())
+        flagge->setCursor(Qt::PointingHandCursor);
+
+    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1500, 3495, 915);
+    Check2 = check(Frame2, "Check2", -1, 120, 270, 3255);
+    Check2->setChecked(true);
+    Label5 = label(Frame2, "Label5", -1, QString(), 360, 570, 3015);
+
+    Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 840, 855, 615);
+    Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 180, 210, 495, 375, Qt::AlignCenter);
+    schrift(Label51, 12, false);
+    Label51->setCursor(Qt::PointingHandCursor);
+
+    Frame8 = frame(this, "Frame8", -1, QString(), 6840, 840, 2775, 1575);
+    Option5.add(0, option(Frame8, "Option5", 0, 120, 270, 1335));
+    Option5.add(1, option(Frame8, "Option5", 1, 1455, 270, 1215));
+    Option5(0)->setChecked(true);
+    Image2 = neu<plat::ClickImage>(Frame8, "Image2", -1, 300, 600, 2160, 885);
+    Image2->setPicture(BildEmpfaenger());
+
+    const struct {
+        int index, left, top, width;
+    } knoepfe[] = {{0, 120, 2520, 3015},  {1, 120, 2880, 3015},  {4, 3240, 2520, 3495},
+                   {5, 3240, 2880, 3495}, {2, 6840, 2520, 2775}, {3, 6840, 2880, 2775}};
+    for (const auto& k : knoepfe)
+        Command7.add(k.index, command(this, "Command7", k.index, QString(), k.left, k.top, k.width, 315));
+
+    Command2 = command(this, "Command2", -1, QString(), 9840, 840, 2655, 375);
+    Command3 = command(this, "Command3", -1, QString(), 9840, 1320, 2655, 375);
+    Command4 = command(this, "Command4", -1, QString(), 9840, 1800, 2655, 375);
+    Command6 = command(this, "Command6", -1, QString(), 9840, 2280, 2655, 375);
+    Label7 = label(this, "Label7", -1, QString(), 9840, 2880, 2655, 5655);
+    Label7->setFont(plat::fixedFont(8.25));
+    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Command1 = command(this, "Command1", -1, QString(), 9840, 8685, 2655, 375);
+}
+
+void Dadaruzarov_Uzi1::erzeugeSeite0()
+{
+    // Outputs and H-bridge parameters across the top of the page.
+    Frame5 = frame(this, "Frame5", -1, QString(), 120, 3300, 9495, 2115);
+    for (int i = 0; i < 3; ++i)
+        Option3.add(i, option(Frame5, "Option3", i, 240, 300 + 270 * i, 3255));
+    Option3(0)->setChecked(true);
+    Check9 = check(Frame5, "Check9", -1, 240, 1140, 4455);
+    Check10 = check(Frame5, "Check10", -1, 240, 1440, 4455);
+    Check7 = check(Frame5, "Check7", -1, 240, 1740, 8055, 315);
+    Text12 = text(Frame5, "Text12", -1, QStringLiteral("10"), 8400, 1740);
+
+    Label46.add(0, label(Frame5, "Label46", 0, QString(), 4800, 300, 3495));
+    Text18.add(0, text(Frame5, "Text18", 0, QStringLiteral("100"), 8400, 270));
+    Label46.add(2, label(Frame5, "Label46", 2, QStringLiteral("%"), 8955, 300, 255));
+    Label35.add(0, label(Frame5, "Label35", 0, QString(), 4800, 570, 3495));
+    Text13.add(0, text(Frame5, "Text13", 0, QStringLiteral("0"), 8400, 570));
+    Label35.add(1, label(Frame5, "Label35", 1, QStringLiteral("Softstart : Leistungsanteil"), 4800, 870, 3495));
+    Text13.add(1, text(Frame5, "Text13", 1, QStringLiteral("50"), 8400, 840));
+    Label46.add(3, label(Frame5, "Label46", 3, QStringLiteral("%"), 8955, 870, 255));
+    Label21.add(1, label(Frame5, "Label21", 1, QString(), 4800, 1170, 3495));
+    Text14 = text(Frame5, "Text14", -1, QStringLiteral("5"), 8400, 1140);
+    Label38 = label(Frame5, "Label38", -1, QString(), 4800, 1470, 3495);
+    Text15 = text(Frame5, "Text15", -1, QStringLiteral("5"), 8400, 1440);
+
+    // Motor curves, bottom left.
+    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5460, 5775, 3600);
+    Label4 = label(Frame4, "Label4", -1, QString(), 240, 360, 495);
+    Combo2 = combo(Frame4, "Combo2", -1, 720, 300, 4815);
+    Label10 = label(Frame4, "Label10", -1, QString(), 120, 780, 480);
+    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 600, 780, 2200, 1700);
+    Check5 = check(Frame4, "Check5", -1, 2820, 1500, 540, 255, QStringLiteral(" =>"));
+    Label11 = label(Frame4, "Label11", -1, QString(), 3120, 780, 360);
+    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3480, 780, 2200, 1700);
+    Command5 = command(Frame4, "Command5", -1, QString(), 240, 2700, 2895, 495);
+    Label6 = label(Frame4, "Label6", -1, QString(), 3480, 2700, 2200, 495, Qt::AlignHCenter | Qt::AlignTop);
+
+    // Switch outputs, right above the live status.
+    Frame11 = frame(this, "Frame11", -1, QString(), 6000, 5460, 3615, 975);
+    Check6 = check(Frame11, "Check6", -1, 120, 270, 3375, 615);
+
+    Frame7 = frame(this, "Frame7", -1, QString(), 6000, 6480, 3615, 2580);
+    const int breite = 435;
+    Label18 = label(Frame7, "Label18", -1, QString(), 120, 300, 855);
+    Label19 = label(Frame7, "Label19", -1, QString(), 120, 600, 855);
+    QLabel** empfaengerStriche[] = {&Label23, &Label25, &Label43};
+    const char* empfaengerNamen[] = {"Label23", "Label25", "Label43"};
+    QLabel** ausgangStriche[] = {&Label24, &Label44};
+    const char* ausgangNamen[] = {"Label24", "Label44"};
+    for (int i = 0; i < 4; ++i) {
+        const int x = 960 + i * (breite + 120);
+        Label20.add(i, label(Frame7, "Label20", i, QStringLiteral("0"), x, 300, breite, 255,
+                             Qt::AlignRight | Qt::AlignTop));
+        if (i < 3) {
+            Label45.add(i, label(Frame7, "Label45", i, QStringLiteral("0"), x, 600, breite, 255,
+                                 Qt::AlignRight | Qt::AlignTop));
+            *empfaengerStriche[i] = trenner(Frame7, empfaengerNamen[i], x + breite, 300);
+        }
+        if (i < 2)
+            *ausgangStriche[i] = trenner(Frame7, ausgangNamen[i], x + breite, 600);
+    }
+    Label26 = label(Frame7, "Label26", -1, QStringLiteral("0.0"), 120, 960, 615, 255, Qt::AlignRight | Qt::AlignTop);
+    Label27 = label(Frame7, "Label27", -1, QStringLiteral("V"), 780, 960, 435);
+    Command10 = command(Frame7, "Command10", -1, QString(), 1320, 1260, 2175, 375);
+}
+
+void Dadaruzarov_Uzi1::erzeugeSeite1()
+{
+    Frame6 = frame(this, "Frame6", -1, QString(), 120, 3300, 9495, 4695);
+    // The explanation stays in its design text in every language.
+    Label12 = label(Frame6, "Label12", -1,
+                    QString::fromUtf8("Der Schalter misst die Akkuspannung und meldet eine Unterspannung über die "
+                                      "externe LED; wahlweise wird die Leistung der Ausgänge reduziert. Es sind "
+                                      "zwei Warngrenzen je Zelle vorzugeben: Bei Warngrenze 1 blinkt die LED "
+                                      "langsam, bei Warngrenze 2 schnell."),
+                    240, 300, 9015, 615);
+    for (int i = 0; i < 4; ++i)
+        Option2.add(i, option(Frame6, "Option2", i, 240, 1020 + 300 * i, 9015));
+    Option2(0)->setChecked(true);
+
+    Label13 = label(Frame6, "Label13", -1, QString(), 240, 2460, 3615);
+    Combo3 = combo(Frame6, "Combo3", -1, 3960, 2400, 1215);
+    plat::setComboText(Combo3, QStringLiteral("Akkutyp"));
+    Combo4 = combo(Frame6, "Combo4", -1, 5280, 2400, 855);
+    Label21.add(0, label(Frame6, "Label21", 0, QString(), 6360, 2460, 1335));
+    Label22 = label(Frame6, "Label22", -1, QString(), 7695, 2460, 615, 255, Qt::AlignRight | Qt::AlignTop);
+    Label28.add(0, label(Frame6, "Label28", 0, QStringLiteral("V"), 8400, 2460, 735));
+    Label21.add(4, label(Frame6, "Label21", 4, QString(), 6360, 2760, 1335));
+    Label29 = label(Frame6, "Label29", -1, QString(), 7695, 2760, 615, 255, Qt::AlignRight | Qt::AlignTop);
+    Label28.add(1, label(Frame6, "Label28", 1, QStringLiteral("V"), 8400, 2760, 735));
+
+    const struct {
+        int index, top, grenzeLabel;
+    } reihen[] = {{0, 3240, 3}, {1, 3600, 2}};
+    for (const auto& r : reihen) {
+        Label21.add(r.grenzeLabel, label(Frame6, "Label21", r.grenzeLabel, QString(), 240, r.top, 1455));
+        Text1.add(r.index, text(Frame6, "Text1", r.index, QStringLiteral("99.9"), 1800, r.top - 30, 615, 285));
+        Label28.add(2 + r.index, label(Frame6, "Label28", 2 + r.index, QString(), 2475, r.top, 615));
+        Check3.add(r.index, check(Frame6, "Check3", r.index, 3000, r.top, 3975));
+        Combo5.add(r.index, combo(Frame6, "Combo5", r.index, 7080, r.top - 30, 855));
+    }
+}
+
+void Dadaruzarov_Uzi1::erzeugeSeite2()
+{
+    Frame9 = frame(this, "Frame9", -1, QString(), 120, 3300, 9495, 3720);
+    Label30 = label(Frame9, "Label30", -1,
+                    QString::fromUtf8("Die beiden Ausgänge über die Parametrier-Schnittstelle ansteuern. Die "
+                                      "Empfängereingänge werden bei jedem Werteempfang kurzzeitig für die "
+                                      "vorgegebene Zeit deaktiviert und übernehmen die vorgegebenen Werte."),
+                    240, 300, 9015, 555);
+    Option6.add(0, option(Frame9, "Option6", 0, 240, 900, 9015));
+    Option6.add(1, option(Frame9, "Option6", 1, 240, 1170, 9015));
+    Option6(0)->setChecked(true);
+
+    plat::ControlArray<QRadioButton>* richtungen[2] = {&Option7, &Option8};
+    const char* richtungsNamen[2] = {"Option7", "Option8"};
+    QLineEdit** prozent[2] = {&Text2, &Text5};
+    const char* prozentNamen[2] = {"Text2", "Text5"};
+    for (int k = 0; k < 2; ++k) {
+        QGroupBox* f = frame(Frame9, "Frame10", k, QString(), 240, 1530 + 720 * k, 8895, 615);
+        Frame10.add(k, f);
+        auto* s = neu<QScrollBar>(f, "HScroll1", k, 240, 270, 3255, 255);
+        s->setOrientation(Qt::Horizontal);
+        s->setRange(61, 129);
+        s->setSingleStep(1);
+        s->setPageStep(1);
+        s->setValue(k == 0 ? 94 : 95);
+        HScroll1.add(k, s);
+        for (int i = 0; i < 3; ++i)
+            richtungen[k]->add(i, option(f, richtungsNamen[k], i, 3720 + 1260 * i, 270, 1215));
+        (*richtungen[k])(1)->setChecked(true);
+        *prozent[k] = text(f, prozentNamen[k], -1, QStringLiteral("0"), 7680, 240, 615);
+    }
+
+    Label33 = label(Frame9, "Label33", -1, QString(), 240, 3060, 3495, 495);
+    Combo6 = combo(Frame9, "Combo6", -1, 3840, 3060, 735);
+    Label34 = label(Frame9, "Label34", -1, QString(), 4680, 3120, 495);
+    Command9 = command(Frame9, "Command9", -1, QString(), 6120, 3060, 3015, 375);
+}
+
+void Dadaruzarov_Uzi1::erzeugeModusseiten()
+{
+    Frame3 = frame(this, "Frame3", -1, QString(), 120, 3300, 9495, 5760);
+    Frame12 = frame(this, "Frame12", -1, QString(), 120, 3300, 9495, 5760);
+    Frame13 = frame(this, "Frame13", -1, QString(), 120, 3300, 9495, 5760);
+
+    // Every mode option with its help "?" beside it; a mode with a time box
+    // on its row leaves room for it.
+    modusknoepfe({{0, Frame12, 900, 8895},   {1, Frame12, 1200, 7935},  {2, Frame12, 1500, 8895},
+                  {3, Frame12, 1800, 8895},  {4, Frame12, 2100, 8895},  {5, Frame12, 2400, 7935},
+                  {6, Frame12, 2700, 7935},  {7, Frame13, 900, 7095},   {8, Frame13, 1200, 8895},
+                  {9, Frame13, 1500, 8895},  {10, Frame13, 1800, 8895}, {11, Frame13, 2460, 7935},
+                  {12, Frame13, 2820, 8895}, {13, Frame13, 3480, 8895}, {14, Frame3, 900, 8895},
+                  {15, Frame3, 1500, 8895},  {16, Frame3, 2100, 8895}},
+                 Option11, "Option11", Label49, "Label49");
+    for (int m : {12, 13, 14, 15, 16})
+        plat::placeTw(Option11(m), 360, m == 12 ? 2820 : m == 13 ? 3480 : 900 + 600 * (m - 14), 8895, 495);
+
+    // Page 4: input 1 as H-bridge.
+    Label37 = label(Frame12, "Label37", -1, QString(), 240, 300, 9015, 495);
+    Text16.add(0, text(Frame12, "Text16", 0, QStringLiteral("5"), 8400, 1170));
+    Text16.add(1, text(Frame12, "Text16", 1, QStringLiteral("10"), 8400, 2370));
+    Text16.add(11, text(Frame12, "Text16", 11, QStringLiteral("0"), 8400, 2670));
+    Label9 = label(Frame12, "Label9", -1, QString(), 720, 3120, 7575);
+    Text16.add(12, text(Frame12, "Text16", 12, QStringLiteral("0"), 8400, 3090));
+    Check4 = check(Frame12, "Check4", -1, 720, 3420, 8535);
+
+    // Page 5: input 1 as single switches.
+    Label57 = label(Frame13, "Label57", -1, QString(), 240, 300, 9015, 495);
+    Text16.add(2, text(Frame13, "Text16", 2, QStringLiteral("10"), 7560, 870));
+    Label42 = trenner(Frame13, "Label42", 8055, 900, 225);
+    Text16.add(3, text(Frame13, "Text16", 3, QStringLiteral("10"), 8280, 870));
+    Label47 = label(Frame13, "Label47", -1, QString::fromUtf8("Zeitdauer Ausgang 1 bei Auslösung 1:"), 720, 2130, 3015);
+    Text16.add(4, text(Frame13, "Text16", 4, QStringLiteral("10"), 3780, 2100));
+    Label48 = label(Frame13, "Label48", -1, QString::fromUtf8("Zeitdauer Ausgang 1 bei Auslösung 2:"), 4440, 2130, 3255);
+    Text16.add(5, text(Frame13, "Text16", 5, QStringLiteral("100"), 7740, 2100));
+    Text16.add(6, text(Frame13, "Text16", 6, QStringLiteral("10"), 8400, 2430));
+    Label39 = label(Frame13, "Label39", -1, QString(), 720, 3180, 1815);
+    Text17.add(0, text(Frame13, "Text17", 0, QStringLiteral("10"), 2580, 3150));
+    Label40 = label(Frame13, "Label40", -1, QString(), 3180, 3180, 2415);
+    Text17.add(1, text(Frame13, "Text17", 1, QStringLiteral("3"), 5640, 3150));
+    Label41 = label(Frame13, "Label41", -1, QString(), 6240, 3180, 1935);
+    Text17.add(2, text(Frame13, "Text17", 2, QStringLiteral("10"), 8220, 3150));
+    Label50.add(0, label(Frame13, "Label50", 0, QString(), 720, 4020, 4935));
+    Text17.add(3, text(Frame13, "Text17", 3, QStringLiteral("10"), 5700, 3990));
+    Label50.add(1, label(Frame13, "Label50", 1, QString(), 720, 4320, 4935));
+    Text17.add(4, text(Frame13, "Text17", 4, QStringLiteral("10"), 5700, 4290));
+
+    // Page 3: inputs 1 and 2 together.
+    Label15 = label(Frame3, "Label15", -1, QString(), 240, 300, 9015, 495);
+    const struct {
+        int label, box, top;
+        const char* inhalt;
+    } duo[] = {{2, 7, 2820, "10"}, {4, 8, 3120, "100"}, {3, 9, 3420, "20"}, {5, 10, 3720, "200"}};
+    for (const auto& d : duo) {
+        Label17.add(d.label, label(Frame3, "Label17", d.label, QString(), 720, d.top + 30, 5055));
+        Text16.add(d.box, text(Frame3, "Text16", d.box, QString::fromLatin1(d.inhalt), 5880, d.top));
+    }
+    Check1.add(0, check(Frame3, "Check1", 0, 720, 4200, 8535));
+    Check1.add(1, check(Frame3, "Check1", 1, 720, 4500, 8535));
+}
+
+void Dadaruzarov_Uzi1::verbindeHandler()
+{
+    Command7.connect(&QPushButton::clicked, this, [this](int i, bool) { Command7_Click(i); });
+    Option11.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+        if (an)
+            Option11_Click(i);
+    });
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
+    for (const auto& [i, box] : Text16.items()) {
+        const int index = i;
+        plat::onLostFocus(box, [this, index] { Text16_LostFocus(index); });
+    }
+    plat::onLostFocus(Combo3, [this] { Akku().Combo3_LostFocus(); });
+    plat::onLostFocus(Combo4, [this] { Akku().Combo4_LostFocus(); });
+    connect(Combo4, &QComboBox::editTextChanged, this, [this] { Combo4_Change(); });
+
+    const std::pair<QPushButton*, void (Dadaruzarov_Uzi1::*)()> knoepfe[] = {
+        {Command3, &Dadaruzarov_Uzi1::Command3_Click}, {Command4, &Dadaruzarov_Uzi1::Command4_Click},
+        {Command5, &Dadaruzarov_Uzi1::Command5_Click}, {Command10, &Dadaruzarov_Uzi1::Command10_Click},
+        {Command9, &Dadaruzarov_Uzi1::Command9_Click},
+    };
+    for (const auto& [knopf, klick] : knoepfe)
+        connect(knopf, &QPushButton::clicked, this, [this, klick = klick] { (this->*klick)(); });
+    Fern().verbinde(this);
+    Label49.connect(&plat::ClickLabel::clicked, this, [this](int i) { Label49_Click(i); });
+    connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------
+
+void Dadaruzarov_Uzi1::Standardwerte()
+{
+    PortOffen = false;
+    Auslieferzustand = true;
+    Motorfrequenz = 1;
+    StotterPulsdauer = 3;
+    Steuerungsart = 0;
+    LinksRechtsVertauscht = false;
+    VorRueckVertauscht = false;
+    FailsafeBeide = false;
+    RemoteBetrieb = false;
+    RemoteWert1 = RemoteWert2 = RemoteWert3 = recordsUzi1::Neutralwert;
+    VoltProStufe = recordsUzi1::VoltProStufe;
+}
+
+void Dadaruzarov_Uzi1::Form_Load()
+{
+    SetSprache(Grund::Sprache);
+    SucheCOMPorts();
+    Kurven().Kennlinienliste();
+    Kurven().BilderEinrichten();
+
+    PortOffen = false;
+    aktiv({Command2, Command8, Combo1}, true);
+    aktiv({Command3, Command4, Command6, Command10, Command9}, false);
+
+    Standardwerte();
+    Check5->setEnabled(false);
+
+    Command7_Click(0);
+
+    plat::clearCombo(Combo3);
+    plat::addItems(Combo3, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
+                            QStringLiteral("Pb-Gel")});
+    plat::setComboText(Combo3, QStringLiteral("LiPo"));
+    plat::setComboText(Combo4, QStringLiteral("3S"));
+
+    for (const auto& [i, s] : HScroll1.items())
+        s->setValue(recordsUzi1::Neutralwert);
+    plat::setOption(Option7(1), true);
+    plat::setOption(Option8(1), true);
+
+    plat::clearCombo(Combo6);
+    plat::addItems(Combo6, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")});
+    plat::setComboText(Combo6, QStringLiteral(" 2"));
+
+    for (const auto& [i, c] : Combo5.items()) {
+        plat::clearCombo(c);
+        plat::addItems(c, {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")});
+    }
+    plat::setComboText(Combo5(0), QStringLiteral("50%"));
+    plat::setComboText(Combo5(1), QStringLiteral(" 0%"));
+
+    VoltProStufe = recordsUzi1::VoltProStufe;
+    plat::setOption(Option6(0), true);
+    RemoteBetrieb = false;
+
+    SetzeAnzeige();
+    AnzeigeRemoteSetzen();
+    zentrieren();
+}
+
+// ---------------------------------------------------------------------------
+// Pages, mode groups and small handlers
+// ---------------------------------------------------------------------------
+
+void Dadaruzarov_Uzi1::Command7_Click(int Index)
+{
+    const bool eigeneSeite = Index == 0 || Index == 1 || (Index >= 3 && Index <= 5);
+    Seiten.zeige(eigeneSeite ? Index : 2);
+}
+
+void Dadaruzarov_Uzi1::CheckParametereinblendungen(short Laufindex)
+{
+    const auto loesche = [this](int von, int bis) {
+        for (int i = von; i <= bis; ++i)
+            plat::setOption(Option11(i), false);
+    };
+    const bool hBruecke = Laufindex >= 0 && Laufindex <= 6;
+    if (hBruecke) {
+        loesche(7, 16);
+        aktiv({Text16(0), Text16(1), Text16(11), Text16(12), Label9, Check4}, true);
+    } else {
+        loesche(0, 6);
+        aktiv({Label9, Check4}, false);
+        if (Laufindex <= 13)
+            loesche(14, 16);
+        else
+            loesche(7, 13);
+        aktiv({Text16(1), Text16(11), Text16(12)}, false);
+    }
+    // Text16(0) keeps its state when another group is chosen.
+    for (int i = 2; i <= 10; ++i)
+        Text16(i)->setEnabled(!hBruecke);
+    for (int i = 0; i <= 2; ++i)
+        Text17(i)->setEnabled(!hBruecke);
+    for (const auto& [i, l] : Label17.items())
+        l->setEnabled(!hBruecke);
+    aktiv({Check1(0), Check1(1)}, !hBruecke);
+}
+
+void Dadaruzarov_Uzi1::Option11_Click(int Index)
+{
+    CheckParametereinblendungen(short(Index));
+}
+
+void Dadaruzarov_Uzi1::Check2_Click()
+{
+    Auslieferzustand = Check2->isChecked();
+    SetzeAnzeige();
+}
+
+void Dadaruzarov_Uzi1::Check3_Click(int Index)
+{
+    QComboBox* c = Combo5(Index == 0 ? 0 : 1);
+    if (c->currentText().isEmpty())
+        plat::setComboText(c, Index == 0 ? QStringLiteral("50%") : QStringLiteral(" 0%"));
+}
+
+void Dadaruzarov_Uzi1::Text16_LostFocus(int Index)
+{
+    if (Index == 0)
+        Text16(1)->setText(Text16(0)->text());
+    else if (Index == 1)
+        Text16(0)->setText(Text16(1)->text());
+}
