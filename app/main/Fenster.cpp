@@ -7,6 +7,7 @@
 #include "devices/fahrtregler4_1/Fahrtregler4_1.h"
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
 #include "devices/fahrtregler4_5/Fahrtregler4_5.h"
+#include "devices/fahrtregler4_6/Fahrtregler4_6.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "devices/fahrtregler_ant1/FahrtreglerAnt1.h"
 #include "devices/fahrtregler_ant3/FahrtreglerAnt3.h"
@@ -39,6 +40,7 @@ const QHash<QString, Oeffner>& tabelle()
         // One window for two models: the entry chooses the model.
         {"Menue102j", [] { Grund::ModellVariante = 0; plat::Forms::show<Fahrtregler4_5>(); }},
         {"Menue102o", [] { Grund::ModellVariante = 1; plat::Forms::show<Fahrtregler4_5>(); }},
+        {"Menue102m", [] { plat::Forms::show<Fahrtregler4_6>(); }},
         {"Menue102f", [] { Grund::ModellVariante = 0; plat::Forms::show<Fahrtregler4_1>(); }},
         {"Menue102g", [] { Grund::ModellVariante = 1; plat::Forms::show<Fahrtregler4_1>(); }},
         {"Menue102c", [] { plat::Forms::show<Fahrtregler3_1>(); }},

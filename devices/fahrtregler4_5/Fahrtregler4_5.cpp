@@ -1,132 +1,82 @@
 #include "devices/fahrtregler4_5/Fahrtregler4_5.h"
 
 #include "app/core/Grund.h"
-#include "devices/common/Bilder.h"
-#include "devices/common/Fernsteuerung.h"
-#include "devices/common/Ketten.h"
+#include "app/core/System.h"
+#include "devices/common/Leseregeln.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_5/Texte4_5.h"
-#include "platform/Clock.h"
-#include "platform/Twips.h"
+#include "platform/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <tuple>
 
 using namespace ctl;
 
 namespace {
 
-// A check box whose caption wraps within its width, as the design draws the
-// long captions; the whole box takes the click.
-class Umbruchkaestchen : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
+bool mitEigenemMischer(const Parameter45& p)
+{
+    // The device's default mixer goes out only while the device is known
+    // to hold own values, so "Default" really takes them back.
+    return p.KreuzmischerAktiv || p.GeraetMischerEigen;
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton o;
-        initStyleOption(&o);
-        const QString beschriftung = o.text;
-        o.text.clear();
-        p.drawControl(QStyle::CE_CheckBox, o);
-        const QRect r = style()->subElementRect(QStyle::SE_CheckBoxContents, &o, this);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, beschriftung);
-    }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
+const Modell45& modell4_5()
+{
+    static const Modell45 m{
+        "Fahrtregler4_5",
+        &Texte4_5(),
+        &records4_5::Saetze(),
+        records4_5::Firmwarekennung,
+        {records4_5::Stufengrenzen.begin(), records4_5::Stufengrenzen.end()},
+        0, // no level before the first upload
+        &records4_5::Akkutabelle4_5(),
+        records4_5::VoltProStufe,
+        true,
+        mitEigenemMischer,
+        615,                     // Label1
+        255,                     // Check1
+        {3120, 480, 4455, 255},  // Check4
+        {6000, 5400, 3615, 1695}, // Frame5
+        2760,                    // Text3, Text4
+        {6000, 7200, 3615, 1245}, // Frame7
+        510,
+        840,
+        5205, // Frame6
+        0,
+        3375, // Frame11
+        420,
+    };
+    return m;
+}
+
+// LED modes with which the brake state of a motor may also show on the LED.
+bool bremsanzeigeMoeglich(int m)
+{
+    return m == 0 || m == 1 || m == 4;
+}
+
+bool panzer(short steuerungsart)
+{
+    return (steuerungsart & 15) == 0;
+}
+
+template <class T>
+void freigeben(const plat::ControlArray<T>& gruppe, bool an)
+{
+    for (const auto& [i, c] : gruppe.items())
+        c->setEnabled(an);
+}
 
 } // namespace
 
-Fahrtregler4_5::Fahrtregler4_5(QWidget* parent) : Geraetefenster(Texte4_5(), parent)
+Fahrtregler4_5::Fahrtregler4_5(QWidget* parent) : Fahrtregler45Basis(modell4_5(), parent)
 {
-    // 12690 x 8565 twips, not resizable.
-    plat::sizeTw(this, 12690, 8565);
-    setFixedSize(size());
-    setObjectName(QStringLiteral("Fahrtregler4_5"));
-    setFont(fensterSchrift());
-
-    erzeugeFesterBereich();
-    erzeugeSeite0();
-    erzeugeBatterieseite();
-    erzeugeRemoteseite();
-    erzeugeKanal3seite();
-    erzeugeMonoblockseite();
-
-    const std::pair<int, QGroupBox*> seiten[] = {
-        {0, Frame3}, {0, Frame4}, {0, Frame5}, {1, Frame6}, {2, Frame9}, {0, Frame7}, {3, Frame11}, {4, Frame12},
-    };
-    for (const auto& [seite, rahmen] : seiten)
-        Seiten.add(seite, rahmen);
-
-    // The design texts: the German column, and the few texts no language sets.
-    sprache::setzeTexte(this, Texte4_5(), sprache::Deutsch);
-    Option2(4)->setText(QString::fromUtf8(texte4_5::LedKanal3));
-    Check7->setToolTip(QString::fromUtf8(texte4_5::TippDrehen));
-    Text7->setToolTip(QString::fromUtf8(texte4_5::TippKreuzIndex));
-
-    Command7_Click(0);
-    verbindeHandler();
-
-    // The port panel: what a closed and an open port enable, the download
-    // only after an upload.
-    PortPanel::Steuerung port{Combo1, {Combo1, Command2, Command8}, {Command3, Command6, Command10, Command9},
-                              {Command4}, {}, {}};
-    Einrichtung anschluss;
-    anschluss.port = std::move(port);
-    anschluss.statusLabel = Label7;
-    anschluss.kennungLabel = Label2;
-    anschluss.datumLabel = Label3;
-    anschluss.download = Command4;
-    std::tie(anschluss.suche, anschluss.verbinden, anschluss.trennen, anschluss.abbruch) =
-        std::make_tuple(Command8, Command2, Command6, Command1);
-    richteEin(anschluss, &Image3);
-}
-
-Fahrtregler4_5::~Fahrtregler4_5() = default;
-
-// ---------------------------------------------------------------------------
-// Controls
-// ---------------------------------------------------------------------------
-
-void Fahrtregler4_5::erzeugeFesterBereich()
-{
-    Label1 = label(this, "Label1", -1, QString(), 120, 120, 12375, 615);
-
-    // The language flags: 0 German, 2 English.
-    const std::pair<int, QPixmap> flaggen[] = {
-        {0, BildFlaggeDeutsch()}, {2, BildFlaggeBritisch()}};
-    for (const auto& [sprache, bild] : flaggen) {
-        Image3.add(sprache, neu<plat::ClickImage>(this, "Image3", sprache, 3360 + 600 * sprache, 960, 900, 540));
-        Image3(sprache)->setPicture(bild);
-    }
-
-    // Port and firmware identity.
-    Frame1 = frame(this, "Frame1", -1, QString(), 120, 960, 3015, 1575);
-    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
-    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 330, 1215, 375);
-    QLabel** firmware[] = {&Label2, &Label3};
-    for (int i = 0; i < 2; ++i)
-        *firmware[i] = label(Frame1, i == 0 ? "Label2" : "Label3", -1, QString(), 120, 840 + 300 * i, 2775, 255,
-                             Qt::AlignHCenter | Qt::AlignTop);
-
-    // Factory state: ticked in the design.
-    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1560, 3495, 975);
-    Check2 = check(Frame2, "Check2", -1, 120, 240, 3255);
-    Label5 = label(Frame2, "Label5", -1, QString(), 360, 540, 3015);
-    Check2->setChecked(true);
-
     // The manual: a "?" in 12 pt.
     Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 960, 735, 555);
     Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 120, 180, 495, 330,
@@ -134,374 +84,29 @@ void Fahrtregler4_5::erzeugeFesterBereich()
     Label51->setCursor(Qt::PointingHandCursor);
     schrift(Label51, 12, false);
 
-    // Receiver type, "wie Spektrum" selected in the design.
-    Frame8 = frame(this, "Frame8", -1, QString(), 6840, 960, 2775, 1575);
-    for (int i = 0; i < 2; ++i)
-        Option5.add(i, option(Frame8, "Option5", i, 120 + 1335 * i, 240, 1335 - 120 * i));
-    Image2 = neu<plat::ClickImage>(Frame8, "Image2", -1, 240, 600, 2160, 885);
-    Image2->setPicture(BildEmpfaenger());
-    Option5(0)->setChecked(true);
-
-    // The right column.
-    const struct {
-        QPushButton** knopf;
-        const char* name;
-        int top;
-    } rechts[] = {{&Command2, "Command2", 960},
-                  {&Command3, "Command3", 1560},
-                  {&Command4, "Command4", 2160},
-                  {&Command6, "Command6", 2760},
-                  {&Command1, "Command1", 8040}};
-    for (const auto& r : rechts)
-        *r.knopf = command(this, r.name, -1, QString(), 9840, r.top, 2655, 375);
-    Label7 = label(this, "Label7", -1, QString(), 9840, 3360, 2655, 4575);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-
-    // The page buttons: two rows above the pages.
-    const struct {
-        int index, left, top, width, height;
-    } seitenknoepfe[] = {{0, 120, 2640, 2895, 495},
-                         {1, 3360, 2640, 3015, 240},
-                         {2, 6720, 2640, 2895, 240},
-                         {4, 3360, 3000, 3015, 240},
-                         {3, 6720, 3000, 2895, 240}};
-    for (const auto& k : seitenknoepfe)
-        Command7.add(k.index, command(this, "Command7", k.index, QString(), k.left, k.top, k.width, k.height));
-}
-
-void Fahrtregler4_5::erzeugeSeite0()
-{
-    const QString strich = QStringLiteral("/");
-    const Qt::Alignment mitte = Qt::AlignHCenter | Qt::AlignTop;
-    const Qt::Alignment rechtsbuendig = Qt::AlignRight | Qt::AlignTop;
-
-    // Drive control: the modes on the left, the switches in the middle, the
-    // cross mixer on the right, the parallel-output warning below.
-    Frame3 = frame(this, "Frame3", -1, QString(), 120, 3240, 9495, 2055);
-    for (int i = 0; i < 6; ++i)
-        Option1.add(i, option(Frame3, "Option1", i, 240, 255 + 225 * i, 2895));
-    const struct {
-        QCheckBox** box;
-        const char* name;
-        int top, height;
-    } schalter[] = {{&Check1, "Check1", 255, 255},
-                    {&Check4, "Check4", 480, 255},
-                    {&Check6, "Check6", 705, 435},
-                    {&Check7, "Check7", 1155, 255},
-                    {&Check9, "Check9", 1380, 255}};
-    for (const auto& s : schalter)
-        *s.box = neu<Umbruchkaestchen>(Frame3, s.name, -1, 3120, s.top, 4455, s.height);
-    Label38 = label(Frame3, "Label38", -1, QString(), 240, 1650, 7335, 390);
-    schrift(Label38, 8.25, true);
-    QPalette warnung = Label38->palette();
-    warnung.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    Label38->setPalette(warnung);
-
-    Text8 = text(Frame3, "Text8", -1, QStringLiteral("0"), 7680, 240, 450);
-    Label16 = label(Frame3, "Label16", -1, strich, 8130, 240, 120, 255, mitte);
-    Text9 = text(Frame3, "Text9", -1, QStringLiteral("75"), 8250, 240, 450);
-    Label15 = label(Frame3, "Label15", -1, QStringLiteral("100/100"), 8760, 270, 675);
-    Check8 = check(Frame3, "Check8", -1, 7680, 660, 1095);
-    Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8520, 660, 870, 870);
-    Image1->setPicture(BildKreuzmischer());
-    Text10 = text(Frame3, "Text10", -1, QStringLiteral("-50"), 7680, 1260, 450);
-    Label17 = label(Frame3, "Label17", -1, strich, 8130, 1260, 120, 255, mitte);
-    Text6 = text(Frame3, "Text6", -1, QStringLiteral("50"), 8250, 1260, 450);
-    Text6->setReadOnly(true);
-    Text7 = text(Frame3, "Text7", -1, QStringLiteral("0"), 7680, 1620, 300, 285);
-    Text7->setMaxLength(1);
-
-    // Motor curves: file curve on the left, device curve on the right.
-    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5400, 5775, 3045);
-    Label4 = label(Frame4, "Label4", -1, QString(), 240, 300, 495);
-    Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
-    // Each curve with its caption above it ("Soll:" file, "Ist:" device).
-    const struct {
-        QLabel** titel;
-        const char* titelName;
-        plat::PictureBox** bild;
-        const char* bildName;
-        int left;
-    } kurven[] = {{&Label10, "Label10", &Picture1, "Picture1", 240}, {&Label11, "Label11", &Picture2, "Picture2", 3360}};
-    for (const auto& k : kurven) {
-        *k.titel = label(Frame4, k.titelName, -1, QString(), k.left, 600, 735);
-        *k.bild = neu<plat::PictureBox>(Frame4, k.bildName, -1, k.left, 840, 2200, 1700);
-    }
-    Check5 = check(Frame4, "Check5", -1, 2520, 1560, 780, 255, QStringLiteral(" =>"));
-    Command5 = command(Frame4, "Command5", -1, QString(), 240, 2580, 2295, 375);
-    Label6 = label(Frame4, "Label6", -1, QString(), 3360, 2640, 2295, 255, mitte);
-    for (plat::PictureBox* bild : {Picture1, Picture2})
-        bild->setBackColor(Qt::white);
-
-    // Motor parameters.
-    Frame5 = frame(this, "Frame5", -1, QString(), 6000, 5400, 3615, 1695);
-    for (int i = 0; i < 3; ++i)
-        Option3.add(i, option(Frame5, "Option3", i, 240, 240 + 200 * i, 3255));
-    Option3(1)->setChecked(true);
-    Label9 = label(Frame5, "Label9", -1, QString(), 240, 915, 2475);
-    Text3 = text(Frame5, "Text3", -1, QStringLiteral("0"), 2760, 885, 450, 240);
-    Label14 = label(Frame5, "Label14", -1, QString(), 240, 1140, 2475);
-    Text4 = text(Frame5, "Text4", -1, QStringLiteral("3"), 2760, 1110, 450, 240);
+    Check7 = umbruchkaestchen(Frame3, "Check7", 3120, 1155, 4455, 255);
     Label39 = label(Frame5, "Label39", -1, QString(), 240, 1350, 2475, 345);
     Text12.add(0, text(Frame5, "Text12", 0, QStringLiteral("0"), 2760, 1350, 360, 240));
-    Label40 = label(Frame5, "Label40", -1, strich, 3120, 1350, 90, 240, mitte);
+    Label40 = label(Frame5, "Label40", -1, QStringLiteral("/"), 3120, 1350, 90, 240, Qt::AlignHCenter | Qt::AlignTop);
     Text12.add(1, text(Frame5, "Text12", 1, QStringLiteral("0"), 3210, 1350, 360, 240));
 
-    // Live status: receivers 1/2/3, motors right/left, battery.
-    Frame7 = frame(this, "Frame7", -1, QString(), 6000, 7200, 3615, 1245);
-    Label18 = label(Frame7, "Label18", -1, QString(), 120, 240, 1815);
-    Label19 = label(Frame7, "Label19", -1, QString(), 120, 510, 1815);
-    struct Wert {
-        int index, zeile;
-        QLabel** trenner; // the "/" after the value, if any
-        const char* trennerName;
-    };
-    const Wert werte[] = {{0, 240, &Label23, "Label23"}, {1, 240, &Label25, "Label25"}, {4, 240, nullptr, nullptr},
-                          {2, 510, &Label24, "Label24"}, {3, 510, nullptr, nullptr}};
-    int x = 1950, zeile = -1;
-    for (const Wert& w : werte) {
-        if (w.zeile != zeile) {
-            x = 1950;
-            zeile = w.zeile;
-        }
-        Label20.add(w.index, label(Frame7, "Label20", w.index, QStringLiteral("0"), x, w.zeile, 420, 255,
-                                   rechtsbuendig));
-        x += 420;
-        if (w.trenner) {
-            *w.trenner = label(Frame7, w.trennerName, -1, strich, x, w.zeile, 120, 255, mitte);
-            x += 120;
-        }
-    }
-    Label26 = label(Frame7, "Label26", -1, QStringLiteral("0.0"), 120, 840, 615, 255, rechtsbuendig);
-    Label27 = label(Frame7, "Label27", -1, QString(), 780, 840, 255);
-    Command10 = command(Frame7, "Command10", -1, QString(), 1320, 780, 2175, 330);
-}
-
-void Fahrtregler4_5::erzeugeBatterieseite()
-{
-    Frame6 = frame(this, "Frame6", -1, QString(), 120, 3240, 9495, 5205);
-    Label12 = label(Frame6, "Label12", -1, QString(), 240, 300, 9015, 615);
-    for (int i = 0; i < 5; ++i)
-        Option2.add(i, option(Frame6, "Option2", i, 240, 960 + 270 * i, 9015));
-    Option2(0)->setChecked(true);
+    Option2.add(4, option(Frame6, "Option2", 4, 240, 960 + 270 * 4, 9015));
     for (int i = 0; i < 2; ++i)
         Check10.add(i, check(Frame6, "Check10", i, 600, 2400 + 270 * i, 8655));
-
-    Label13 = label(Frame6, "Label13", -1, QString(), 240, 3060, 3135, 450);
-    Combo3 = combo(Frame6, "Combo3", -1, 3480, 3060, 1215);
-    Combo4 = combo(Frame6, "Combo4", -1, 4800, 3060, 855);
-    const struct {
-        int label, einheit, top;
-        QLabel** wert;
-        const char* wertName;
-    } spannungen[] = {{0, 0, 3060, &Label22, "Label22"}, {4, 1, 3330, &Label29, "Label29"}};
-    for (const auto& s : spannungen) {
-        Label21.add(s.label, label(Frame6, "Label21", s.label, QString(), 5880, s.top, 1455));
-        *s.wert = label(Frame6, s.wertName, -1, QStringLiteral("0.0"), 7380, s.top, 615, 255,
-                        Qt::AlignRight | Qt::AlignTop);
-        Label28.add(s.einheit, label(Frame6, "Label28", s.einheit, QStringLiteral("V"), 8100, s.top, 735));
-    }
-
-    // Warning limit 1 (row 0, caption Label21(3)) and 2 (row 1, Label21(2)),
-    // each with its unit and its power reduction.
-    for (int grenze = 0; grenze < 2; ++grenze) {
-        const int top = 3840 + 420 * grenze;
-        Label21.add(3 - grenze, label(Frame6, "Label21", 3 - grenze, QString(), 240, top + 30, 1455));
-        Text1.add(grenze, text(Frame6, "Text1", grenze, QStringLiteral("99.9"), 1800, top, 615, 285));
-        Label28.add(2 + grenze, label(Frame6, "Label28", 2 + grenze, QString(), 2520, top + 30, 735));
-        Check3.add(grenze, check(Frame6, "Check3", grenze, 3480, top, 3495, 285));
-        Combo5.add(grenze, combo(Frame6, "Combo5", grenze, 7080, top, 855));
-    }
-}
-
-void Fahrtregler4_5::erzeugeRemoteseite()
-{
-    Frame9 = frame(this, "Frame9", -1, QString(), 120, 3240, 9495, 5205);
-    Label30 = label(Frame9, "Label30", -1, QString(), 240, 240, 9015, 795);
-    // Local operation (selected in the design) or remote operation.
-    for (int modus = 0; modus < 2; ++modus)
-        Option6.add(modus, option(Frame9, "Option6", modus, 240, 1080 + 270 * modus, 9015));
-    Option6(0)->setChecked(true);
-
-    // One frame per channel: slider 61..129 at neutral, the three direction
-    // buttons (neutral selected), the percent box.
-    const struct {
-        plat::ControlArray<QRadioButton>& richtung;
-        const char* richtungName;
-        QLineEdit*& prozent;
-        const char* prozentName;
-    } kanaele[] = {{Option7, "Option7", Text2, "Text2"},
-                   {Option8, "Option8", Text5, "Text5"},
-                   {Option9, "Option9", Text11, "Text11"}};
-    int nummer = 0;
-    for (const auto& k : kanaele) {
-        QGroupBox* rahmen = frame(Frame9, "Frame10", nummer, QString(), 240, 1740 + 840 * nummer, 9015, 735);
-        Frame10.add(nummer, rahmen);
-        auto* regler = neu<QScrollBar>(rahmen, "HScroll1", nummer, 240, 300, 3495, 255);
-        regler->setOrientation(Qt::Horizontal);
-        regler->setRange(61, 129);
-        regler->setPageStep(3);
-        regler->setValue(Neutralwert);
-        HScroll1.add(nummer, regler);
-        for (int knopf = 0; knopf < 3; ++knopf)
-            k.richtung.add(knopf, option(rahmen, k.richtungName, knopf, 3960 + 1320 * knopf, 300, 1215));
-        k.richtung(1)->setChecked(true);
-        k.prozent = text(rahmen, k.prozentName, -1, QStringLiteral("0"), 8040, 285, 615, 285);
-        ++nummer;
-    }
-
-    Label33 = label(Frame9, "Label33", -1, QString(), 240, 4380, 3855);
-    Combo6 = combo(Frame9, "Combo6", -1, 4200, 4320, 735);
-    Label34 = label(Frame9, "Label34", -1, QString(), 5040, 4380, 495);
-    Command9 = command(Frame9, "Command9", -1, QString(), 6120, 4320, 3015, 375);
-}
-
-void Fahrtregler4_5::erzeugeKanal3seite()
-{
-    Frame11 = frame(this, "Frame11", -1, QString(), 120, 3240, 9495, 3375);
-    Label32 = label(Frame11, "Label32", -1, QString(), 240, 360, 9015, 495);
-    for (int i = 0; i < 3; ++i)
-        Option10.add(i, option(Frame11, "Option10", i, 240, 1080 + 420 * i, 9015, 375));
-    Option10(0)->setChecked(true);
     Label56 = label(Frame11, "Label56", -1, QString(), 240, 2520, 9015, 615);
-}
 
-void Fahrtregler4_5::erzeugeMonoblockseite()
-{
-    Frame12 = frame(this, "Frame12", -1, QString(), 120, 3240, 9495, 4215);
-    Label35 = label(Frame12, "Label35", -1, QString(), 240, 300, 9015, 1095);
-    for (int i = 0; i < 3; ++i)
-        Option11.add(i, option(Frame12, "Option11", i, 240, 1560 + 360 * i, 9015));
-    Option11(0)->setChecked(true);
-    Label36 = label(Frame12, "Label36", -1, QString(), 240, 2820, 1095);
-    schrift(Label36, 8.25, true);
-    Label37 = label(Frame12, "Label37", -1, QString(), 1320, 2820, 7935, 1095);
-}
+    einrichten();
+    Option2(4)->setText(QString::fromUtf8(texte4_5::LedKanal3));
+    Check7->setToolTip(QString::fromUtf8(texte4_5::TippDrehen));
 
-void Fahrtregler4_5::verbindeHandler()
-{
-    Command7.connect(&QPushButton::clicked, this, [this](int i, bool) { Command7_Click(i); });
-    // Option buttons run their handler when they become selected, check
-    // boxes whenever their value changes, by a click or by the program.
-    auto beiWahl = [this](plat::ControlArray<QRadioButton>& gruppe, void (Fahrtregler4_5::*h)(int)) {
-        gruppe.connect(&QRadioButton::toggled, this, [this, h](int i, bool an) {
-            if (an)
-                (this->*h)(i);
-        });
-    };
-    beiWahl(Option1, &Fahrtregler4_5::Option1_Click);
-    beiWahl(Option2, &Fahrtregler4_5::Option2_Click);
-    beiWahl(Option11, &Fahrtregler4_5::Option11_Click);
-    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-    connect(Check8, &QCheckBox::toggled, this, [this] { Check8_Click(); });
-    Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
-    plat::onLostFocus(Text10, [this] { Text10_LostFocus(); });
-    plat::onLostFocus(Combo3, [this] { Combo3_LostFocus(); });
-    plat::onLostFocus(Combo4, [this] { Combo4_LostFocus(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
-    const std::pair<QPushButton*, void (Fahrtregler4_5::*)()> ketten[] = {
-        {Command3, &Fahrtregler4_5::Command3_Click},
-        {Command4, &Fahrtregler4_5::Command4_Click},
-        {Command10, &Fahrtregler4_5::Command10_Click},
-        {Command9, &Fahrtregler4_5::Command9_Click}};
-    for (const auto& [knopf, h] : ketten)
-        connect(knopf, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
+    Option2.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+        if (an)
+            Option2_Click(i);
+    });
     connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
-    verbindeRemote();
 }
 
-// ---------------------------------------------------------------------------
-// Loading, pages, language
-// ---------------------------------------------------------------------------
-
-void Fahrtregler4_5::Werkswerte()
-{
-    Steuerungsart = 0;
-    FunktionZusatzkanal = 0;
-    LinksRechtsVertauscht = false;
-    VorRueckVertauscht = false;
-    FailsafeBeide = false;
-    KreuzmischerAktiv = false;
-    KreuzInnenMax = 0;
-    Auslieferzustand = true;
-    Motorfrequenz = 1;
-    StotterPulsdauer = 3;
-    KreuzAussenStand = 128;
-    KreuzInnenStand = 128;
-    KreuzAussenMax = 191;
-}
-
-void Fahrtregler4_5::Form_Load()
-{
-    SetSprache(Grund::Sprache);
-    SucheCOMPorts();
-    Kurven().Kennlinienliste();
-    Kurven().BilderEinrichten();
-
-    // Closed port: only connecting and the port search.
-    PortOffen = false;
-    for (QWidget* w : {static_cast<QWidget*>(Command2), static_cast<QWidget*>(Command8),
-                       static_cast<QWidget*>(Combo1)})
-        w->setEnabled(true);
-    for (QWidget* w : {Command3, Command4, Command6, Command10, Command9})
-        w->setEnabled(false);
-
-    Werkswerte();
-    Check5->setEnabled(false);
-    Check6->setEnabled(false);
-
-    for (QGroupBox* f : {Frame3, Frame4, Frame5})
-        f->setVisible(true);
-    for (QGroupBox* f : {Frame6, Frame9, Frame11, Frame12})
-        f->setVisible(false);
-    Label38->setVisible(false);
-
-    plat::clearCombo(Combo3);
-    plat::addItems(Combo3, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
-                            QStringLiteral("Pb-Gel")});
-    plat::setComboText(Combo3, QStringLiteral("LiPo"));
-    plat::setComboText(Combo4, QStringLiteral("3S"));
-
-    RemoteBetrieb = false;
-    short* werte[] = {&RemoteWert1, &RemoteWert2, &RemoteWert3};
-    for (int k = 0; k < 3; ++k) {
-        *werte[k] = Neutralwert;
-        HScroll1(k)->setValue(Neutralwert);
-    }
-    for (auto* gruppe : {&Option7, &Option8, &Option9})
-        plat::setOption((*gruppe)(1), true);
-    plat::setOption(Option10(0), true);
-
-    // Validity times, then the two power reductions (each list filled anew).
-    const QStringList prozente = {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")};
-    const std::tuple<QComboBox*, QStringList, QString> listen[] = {
-        {Combo6, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")}, QStringLiteral(" 2")},
-        {Combo5(0), prozente, QString()},
-        {Combo5(1), prozente, QString()},
-    };
-    for (const auto& [box, eintraege, text] : listen) {
-        plat::clearCombo(box);
-        plat::addItems(box, eintraege);
-        if (!text.isEmpty())
-            plat::setComboText(box, text);
-    }
-    plat::setComboText(Combo5(0), prozente[0]);
-    plat::setComboText(Combo5(1), prozente[2]);
-
-    VoltProStufe = records4_5::VoltProStufe;
-    plat::setOption(Option6(0), true);
-    RemoteBetrieb = false;
-
-    SetzeAnzeige();
-    AnzeigeRemoteSetzen();
-    zentrieren();
-}
-
-void Fahrtregler4_5::Command7_Click(int Index)
-{
-    Seiten.zeige(Index == 0 || Index == 1 || Index == 3 || Index == 4 ? Index : 2);
-}
+Fahrtregler4_5::~Fahrtregler4_5() = default;
 
 void Fahrtregler4_5::nachSprache()
 {
@@ -509,4 +114,150 @@ void Fahrtregler4_5::nachSprache()
         return;
     setWindowTitle(texte4_5::TitelTavren(Grund::ModellVariante));
     Label1->setText(texte4_5::BeschreibungTavren(Grund::ModellVariante));
+}
+
+void Fahrtregler4_5::Label51_Click() { ZeigeHandbuch(QStringLiteral("Fahrtregler4_5.pdf")); }
+
+// ---------------------------------------------------------------------------
+// Access to the monoblock panel
+// ---------------------------------------------------------------------------
+
+bool Fahrtregler4_5::MonoblockSichtbar()
+{
+    return Grund::Edition == QLatin1String("ZUL") ||
+           (Grund::Edition == QLatin1String("Tavren") && Grund::ModellVariante == 1);
+}
+
+bool Fahrtregler4_5::MonoblockOffen()
+{
+    return Grund::Edition == QLatin1String("ZUL") ||
+           (Grund::Edition == QLatin1String("Tavren") && Grund::ModellVariante == 1 && Grund::PasswortOK);
+}
+
+// ---------------------------------------------------------------------------
+// Display
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_5::werksanzeigeZusatz()
+{
+    Command7(4)->setVisible(MonoblockSichtbar());
+    for (const auto& [i, t] : Text12.items()) {
+        t->setEnabled(false);
+        t->setText(QStringLiteral("0"));
+    }
+    Check7->setEnabled(false);
+    for (const auto& [i, c] : Check10.items()) {
+        c->setEnabled(false);
+        c->setChecked(false);
+    }
+    Check7->setChecked(false);
+    Label39->setEnabled(false);
+    Label40->setEnabled(false);
+}
+
+void Fahrtregler4_5::monoblockanzeige()
+{
+    // The panel by firmware level and access.
+    if (FirmwareStufe < records4_5::StufeMonoblock) {
+        Command7(4)->setEnabled(false);
+        plat::setOption(Option11(0), true);
+        Label38->setVisible(false);
+        return;
+    }
+    const bool offen = MonoblockOffen();
+    zeigeMonoblock(offen);
+    if (!offen)
+        ZeigeMeldung(QString::fromUtf8(texte4_5::MonoblockGesperrt));
+}
+
+void Fahrtregler4_5::stufensteuerung(int m)
+{
+    const bool stufe4 = FirmwareStufe >= records4_5::StufeDrehenAufDerStelle;
+    freigeben(Text12, stufe4);
+    Label39->setEnabled(stufe4);
+    Label40->setEnabled(stufe4);
+    Check7->setEnabled(stufe4 && !panzer(Steuerungsart));
+    freigeben(Check10, stufe4 && bremsanzeigeMoeglich(m));
+}
+
+void Fahrtregler4_5::stufenanzeige(int m)
+{
+    // Ramps, turning on the spot and the LED brake state come with level 4.
+    stufensteuerung(m);
+    if (FirmwareStufe < records4_5::StufeDrehenAufDerStelle || !bremsanzeigeMoeglich(m))
+        for (const auto& [i, c] : Check10.items())
+            c->setChecked(false);
+}
+
+void Fahrtregler4_5::akkuanzeige(int m)
+{
+    // An LED mode without an option (5 to 7) selects none; the page still
+    // shows the device's other battery values. Modes 1..3 need a type.
+    Option2(0)->setEnabled(true);
+    schreibeAkkuseite(m);
+    Check10(0)->setChecked((LedModus & 0x10) && bremsanzeigeMoeglich(m));
+    Check10(1)->setChecked((LedModus & 0x20) && bremsanzeigeMoeglich(m));
+    const bool mitTyp = !Combo3->currentText().trimmed().isEmpty();
+    for (int i = 1; i <= 3; ++i)
+        Option2(i)->setEnabled(mitTyp);
+}
+
+void Fahrtregler4_5::schalterZusatz()
+{
+    Check7->setChecked(DrehenAufDerStelle);
+    if (Anfahrrampe > 254)
+        Anfahrrampe = 0;
+    Text12(0)->setText(QString::number(Anfahrrampe));
+    if (Bremsrampe > 254)
+        Bremsrampe = 0;
+    Text12(1)->setText(QString::number(Bremsrampe));
+}
+
+void Fahrtregler4_5::fahrmodusZusatz()
+{
+    stufensteuerung(LedModus & 7);
+}
+
+void Fahrtregler4_5::Option2_Click(int Index)
+{
+    const bool moeglich = bremsanzeigeMoeglich(Index);
+    for (const auto& [i, c] : Check10.items()) {
+        if (!moeglich)
+            c->setChecked(false);
+        c->setEnabled(moeglich);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Read-back
+// ---------------------------------------------------------------------------
+
+bool Fahrtregler4_5::monoblockLesbar() const
+{
+    // Below the monoblock level the panel is not offered.
+    return FirmwareStufe >= records4_5::StufeMonoblock;
+}
+
+bool Fahrtregler4_5::leseZusatz(lese::Leser& leser)
+{
+    using lese::Grenze;
+    using lese::Grenzen;
+    DrehenAufDerStelle = Check7->isChecked();
+    // Ramps: empty is 0, above 100 is 100; both boxes show what they store.
+    const Grenzen rampe = Grenzen::leerWird(0, Grenze::ueber(100, 100));
+    for (const auto& [i, ziel, feld] : {std::tuple{0, &Anfahrrampe, lese::Feld{'P', 7, "Anfahrrampe"}},
+                                       std::tuple{1, &Bremsrampe, lese::Feld{'P', 9, "Bremsrampe"}}}) {
+        if (!lesbar(Text12(i)))
+            return false;
+        leser.begrenzt(Text12(i), *ziel, rampe, feld);
+    }
+    lese::schreibe(Text12(0), Anfahrrampe);
+    lese::schreibe(Text12(1), Bremsrampe);
+    return true;
+}
+
+short Fahrtregler4_5::leseLedModus()
+{
+    return lese::optionMitFlags(Option2, LedModus, 0xF0,
+                                {{Check3(0), 0x40}, {Check3(1), 0x80}, {Check10(0), 0x10}, {Check10(1), 0x20}});
 }

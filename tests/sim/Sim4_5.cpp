@@ -56,7 +56,9 @@ Familie Sim4_5::familie()
     return f;
 }
 
-Sim4_5::Sim4_5() : m_modell(familie())
+Sim4_5::Sim4_5() : Sim4_5(familie()) {}
+
+Sim4_5::Sim4_5(Familie f) : m_modell(std::move(f))
 {
     // The model answers first (and keeps what was written); a point record
     // from the silent index on then gets no acknowledgement.

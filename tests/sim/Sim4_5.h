@@ -16,6 +16,8 @@
 class Sim4_5 {
 public:
     Sim4_5();
+    // The same device with another family description (the 4_6's).
+    explicit Sim4_5(Familie familie);
 
     Geraetemodell& modell() { return m_modell; }
     DeviceSim& sim() { return m_modell.sim(); }

@@ -1,5 +1,7 @@
-#include "devices/fahrtregler4_5/Texte4_5.h"
+#include "devices/common/Texte45.h"
 
+#include <QByteArray>
+#include <algorithm>
 #include <iterator>
 #include <vector>
 
@@ -81,6 +83,43 @@ QString BeschreibungTavren(short modellVariante)
     return QString::fromUtf8(beschreibungDeutsch)
         .replace(QString::fromUtf8("der Fahrtregler in der Version 4_5"),
                  QStringLiteral("der Tavren-Fahrtregler in der Version ") + modell(modellVariante));
+}
+
+
+sprache::Sprachtabelle abgewandelt(const sprache::Sprachtabelle& basis, const char* const (&titel)[sprache::AnzahlSprachen],
+                                   const std::vector<const char*>& ohne, const std::vector<sprache::Eintrag>& ersatz,
+                                   const std::vector<sprache::Meldungseintrag>& meldungen)
+{
+    sprache::Sprachtabelle t = basis;
+    for (int s = 0; s < sprache::AnzahlSprachen; ++s)
+        t.titel[s] = titel[s];
+    auto fehlt = [&ohne](const sprache::Eintrag& e) {
+        return std::any_of(ohne.begin(), ohne.end(), [&e](const char* n) { return qstrcmp(n, e.steuerelement) == 0; });
+    };
+    t.eintraege.erase(std::remove_if(t.eintraege.begin(), t.eintraege.end(), fehlt), t.eintraege.end());
+    for (const sprache::Eintrag& neu : ersatz) {
+        auto gleich = [&neu](const sprache::Eintrag& e) {
+            return qstrcmp(e.steuerelement, neu.steuerelement) == 0 && e.index == neu.index && e.art == neu.art;
+        };
+        auto it = std::find_if(t.eintraege.begin(), t.eintraege.end(), gleich);
+        if (it != t.eintraege.end()) {
+            for (int s = 0; s < sprache::AnzahlSprachen; ++s)
+                if (neu.text[s])
+                    it->text[s] = neu.text[s];
+        } else
+            t.eintraege.push_back(neu);
+    }
+    for (const sprache::Meldungseintrag& neu : meldungen) {
+        auto it = std::find_if(t.meldungen.begin(), t.meldungen.end(),
+                               [&neu](const sprache::Meldungseintrag& m) { return m.index == neu.index; });
+        if (it != t.meldungen.end()) {
+            for (int s = 0; s < sprache::AnzahlSprachen; ++s)
+                if (neu.text[s])
+                    it->text[s] = neu.text[s];
+        } else
+            t.meldungen.push_back(neu);
+    }
+    return t;
 }
 
 } // namespace texte4_5

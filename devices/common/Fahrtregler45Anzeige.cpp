@@ -1,12 +1,9 @@
-// The parameter display of the 4_5 window and the handlers that couple its
-// controls: drive mode, factory state, default mixer, LED mode, power
-// reduction, monoblock warning; and the battery page's procedures.
-#include "devices/fahrtregler4_5/Fahrtregler4_5.h"
+// The parameter display of the 4_5 / 4_6 window and the handlers that couple
+// its controls: drive mode, factory state, default mixer, power reduction,
+// monoblock warning; and the battery page's procedures.
+#include "devices/common/Fahrtregler45Basis.h"
 
-#include "app/core/Grund.h"
-#include "app/core/System.h"
 #include "devices/common/Leseregeln.h"
-#include "devices/fahrtregler4_5/Texte4_5.h"
 #include "platform/Controls.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
@@ -64,12 +61,6 @@ bool panzer(short steuerungsart)
     return (steuerungsart & 15) == 0;
 }
 
-// LED modes with which the brake state of a motor may also show on the LED.
-bool bremsanzeigeMoeglich(int m)
-{
-    return m == 0 || m == 1 || m == 4;
-}
-
 int zusatzkanalOption(short funktion)
 {
     return funktion >= 2 ? 2 : funktion == 1 ? 1 : 0;
@@ -78,26 +69,10 @@ int zusatzkanalOption(short funktion)
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Access to the monoblock panel
-// ---------------------------------------------------------------------------
-
-bool Fahrtregler4_5::MonoblockSichtbar()
-{
-    return Grund::Edition == QLatin1String("ZUL") ||
-           (Grund::Edition == QLatin1String("Tavren") && Grund::ModellVariante == 1);
-}
-
-bool Fahrtregler4_5::MonoblockOffen()
-{
-    return Grund::Edition == QLatin1String("ZUL") ||
-           (Grund::Edition == QLatin1String("Tavren") && Grund::ModellVariante == 1 && Grund::PasswortOK);
-}
-
-// ---------------------------------------------------------------------------
 // The display
 // ---------------------------------------------------------------------------
 
-void Fahrtregler4_5::SetzeAnzeige()
+void Fahrtregler45Basis::SetzeAnzeige()
 {
     if (Auslieferzustand)
         Werksanzeige();
@@ -105,7 +80,7 @@ void Fahrtregler4_5::SetzeAnzeige()
         Werteanzeige();
 }
 
-void Fahrtregler4_5::Werksanzeige()
+void Fahrtregler45Basis::Werksanzeige()
 {
     Check2->setChecked(true);
     freigeben(Option1, false);
@@ -130,7 +105,6 @@ void Fahrtregler4_5::Werksanzeige()
         o->setEnabled(false);
     }
 
-    Command7(4)->setVisible(MonoblockSichtbar());
     Command7(4)->setEnabled(false);
     Label38->setVisible(false);
     plat::setOption(Option11(0), true);
@@ -138,20 +112,10 @@ void Fahrtregler4_5::Werksanzeige()
 
     lese::zeigeOption(Option5, EmpfaengerFutaba ? 1 : 0);
 
-    for (const auto& [i, t] : Text12.items()) {
-        t->setEnabled(false);
-        t->setText(QStringLiteral("0"));
-    }
-    Check7->setEnabled(false);
-    for (const auto& [i, c] : Check10.items()) {
-        c->setEnabled(false);
-        c->setChecked(false);
-    }
-    Check7->setChecked(false);
-    freigeben({Label39, Label40}, false);
+    werksanzeigeZusatz();
 }
 
-void Fahrtregler4_5::zeigeMischerwerte()
+void Fahrtregler45Basis::zeigeMischerwerte()
 {
     Text6->setText(prozentText(KreuzAussenStand));
     Text8->setText(prozentText(KreuzInnenMax));
@@ -160,7 +124,7 @@ void Fahrtregler4_5::zeigeMischerwerte()
     Text7->setText(QString::number(KreuzKurve));
 }
 
-void Fahrtregler4_5::Werteanzeige()
+void Fahrtregler45Basis::Werteanzeige()
 {
     const int m = LedModus & 7;
 
@@ -180,60 +144,14 @@ void Fahrtregler4_5::Werteanzeige()
     lese::zeigeOption(Option10, zusatzkanalOption(FunktionZusatzkanal));
     zeigen({Label25, Label20(4)});
 
-    // 3: the monoblock panel by firmware level and access.
-    if (FirmwareStufe < records4_5::StufeMonoblock) {
-        Command7(4)->setEnabled(false);
-        plat::setOption(Option11(0), true);
-        Label38->setVisible(false);
-    } else {
-        const bool offen = MonoblockOffen();
-        Command7(4)->setEnabled(offen);
-        freigeben(Option11, offen);
-        const bool parallel = Monoblockmodus == 1 || Monoblockmodus == 2;
-        plat::setOption(Option11(parallel ? Monoblockmodus : 0), true);
-        Label38->setVisible(parallel);
-        if (!offen)
-            ZeigeMeldung(QString::fromUtf8(texte4_5::MonoblockGesperrt));
-    }
+    // 3: the monoblock panel; 4: what the device adds.
+    monoblockanzeige();
+    stufenanzeige(m);
 
-    // 4: ramps, turning on the spot and the LED brake state come with level 4.
-    if (FirmwareStufe >= records4_5::StufeDrehenAufDerStelle) {
-        freigeben(Text12, true);
-        freigeben({Label39, Label40}, true);
-        Check7->setEnabled(!panzer(Steuerungsart));
-        for (const auto& [i, c] : Check10.items()) {
-            if (!bremsanzeigeMoeglich(m))
-                c->setChecked(false);
-            c->setEnabled(bremsanzeigeMoeglich(m));
-        }
-    } else {
-        freigeben(Text12, false);
-        freigeben({Check7, Label39, Label40}, false);
-        for (const auto& [i, c] : Check10.items()) {
-            c->setEnabled(false);
-            c->setChecked(false);
-        }
-    }
-
-    // 5, 6: the battery page. An LED mode without an option (5 to 7) selects
-    // none; the page still shows the device's other battery values.
-    freigeben({Option2(0), Combo3, Label12, Label13}, true);
+    // 5, 6: the battery page.
+    freigeben({Combo3, Label12, Label13}, true);
     freigeben(Check3, true);
-    lese::zeigeOption(Option2, m);
-    Check3(0)->setChecked(LedModus & 0x40);
-    Check3(1)->setChecked(LedModus & 0x80);
-    Check10(0)->setChecked((LedModus & 0x10) && bremsanzeigeMoeglich(m));
-    Check10(1)->setChecked((LedModus & 0x20) && bremsanzeigeMoeglich(m));
-    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
-    plat::setComboText(Combo3, records4_5::Akkutabelle4_5().name(Akkutyp));
-    plat::setComboText(Combo4, QStringLiteral("%1S").arg(Zellenzahl));
-    Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
-    Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
-    Option2(0)->setEnabled(true);
-    const bool mitTyp = !Combo3->currentText().trimmed().isEmpty();
-    for (int i = 1; i <= 3; ++i)
-        Option2(i)->setEnabled(mitTyp);
+    akkuanzeige(m);
 
     // 7, 8: receiver type, PWM frequency, drive mode.
     freigeben(Option5, true);
@@ -251,22 +169,16 @@ void Fahrtregler4_5::Werteanzeige()
         Check6->setChecked(false);
     }
 
-    // 10 to 12: switches, pulsed brake, ramps.
+    // 10, 11: switches, pulsed brake.
     lese::zeigeOption(Option10, zusatzkanalOption(FunktionZusatzkanal));
     Check1->setChecked(LinksRechtsVertauscht);
     Check4->setChecked(VorRueckVertauscht);
-    Check7->setChecked(DrehenAufDerStelle);
     plat::setOption(Option5(EmpfaengerFutaba ? 1 : 0), true);
     Check9->setChecked(FailsafeBeide);
     freigeben({Label9, Label14, Text3, Text4}, true);
     Text3->setText(QString::number(StotterPulse));
     Text4->setText(QString::number(StotterPulsdauer));
-    if (Anfahrrampe > 254)
-        Anfahrrampe = 0;
-    Text12(0)->setText(QString::number(Anfahrrampe));
-    if (Bremsrampe > 254)
-        Bremsrampe = 0;
-    Text12(1)->setText(QString::number(Bremsrampe));
+    schalterZusatz();
 
     // 13: the cross mixer's values.
     Frame8->setVisible(true);
@@ -294,13 +206,43 @@ void Fahrtregler4_5::Werteanzeige()
     SetzeKennlinie();
 }
 
+void Fahrtregler45Basis::zeigeMonoblock(bool offen)
+{
+    Command7(4)->setEnabled(offen);
+    freigeben(Option11, offen);
+    const bool parallel = Monoblockmodus == 1 || Monoblockmodus == 2;
+    plat::setOption(Option11(parallel ? Monoblockmodus : 0), true);
+    Label38->setVisible(parallel);
+}
+
+void Fahrtregler45Basis::akkuanzeige(int m)
+{
+    // Every LED option with or without a battery type. A mode without an
+    // option selects none; the page still shows the device's type, cells,
+    // limits and reductions, so they go back as they came.
+    freigeben(Option2, true);
+    schreibeAkkuseite(m);
+}
+
+void Fahrtregler45Basis::schreibeAkkuseite(int m)
+{
+    lese::zeigeOption(Option2, m);
+    Check3(0)->setChecked(LedModus & 0x40);
+    Check3(1)->setChecked(LedModus & 0x80);
+    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
+    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
+    plat::setComboText(Combo3, Modell().akkutabelle->name(Akkutyp));
+    plat::setComboText(Combo4, QStringLiteral("%1S").arg(Zellenzahl));
+    Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
+    Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
+}
+
 // ---------------------------------------------------------------------------
 // Handlers of the display's controls
 // ---------------------------------------------------------------------------
 
-void Fahrtregler4_5::Option1_Click(int Index)
+void Fahrtregler45Basis::Option1_Click(int Index)
 {
-    const int m = LedModus & 7;
     Check6->setChecked(Steuerungsart & 0x80);
     Steuerungsart = short(Index == 5 ? 8 : Index);
     if (Index == 0) {
@@ -313,54 +255,35 @@ void Fahrtregler4_5::Option1_Click(int Index)
         if (Check6->isChecked())
             Steuerungsart = short(Steuerungsart + 0x80);
     }
-    if (FirmwareStufe >= records4_5::StufeDrehenAufDerStelle) {
-        freigeben(Text12, true);
-        freigeben({Label39, Label40}, true);
-        Check7->setEnabled(!panzer(Steuerungsart));
-        freigeben(Check10, bremsanzeigeMoeglich(m));
-    } else {
-        freigeben(Text12, false);
-        freigeben({Check7, Label39, Label40}, false);
-        freigeben(Check10, false);
-    }
+    fahrmodusZusatz();
     SetzeAnzeige();
 }
 
-void Fahrtregler4_5::Check2_Click()
+void Fahrtregler45Basis::Check2_Click()
 {
     Auslieferzustand = Check2->isChecked();
     SetzeAnzeige();
 }
 
-void Fahrtregler4_5::Check8_Click()
+void Fahrtregler45Basis::Check8_Click()
 {
     KreuzmischerAktiv = !Check8->isChecked();
     SetzeAnzeige();
 }
 
-void Fahrtregler4_5::Option11_Click(int Index)
+void Fahrtregler45Basis::Option11_Click(int Index)
 {
     Label38->setVisible(Index > 0);
 }
 
-void Fahrtregler4_5::Option2_Click(int Index)
-{
-    const bool moeglich = bremsanzeigeMoeglich(Index);
-    for (const auto& [i, c] : Check10.items()) {
-        if (!moeglich)
-            c->setChecked(false);
-        c->setEnabled(moeglich);
-    }
-}
-
-void Fahrtregler4_5::Check3_Click(int Index)
+void Fahrtregler45Basis::Check3_Click(int Index)
 {
     QComboBox* c = Combo5(Index == 0 ? 0 : 1);
     if (c->currentText().isEmpty())
         plat::setComboText(c, Index == 0 ? QStringLiteral("50%") : QStringLiteral(" 0%"));
 }
 
-void Fahrtregler4_5::Text10_LostFocus()
+void Fahrtregler45Basis::Text10_LostFocus()
 {
     QString t = Text10->text();
     if (t.size() > 1 && t.startsWith(QStringLiteral("--"))) {
@@ -380,23 +303,23 @@ void Fahrtregler4_5::Text10_LostFocus()
 // Battery page
 // ---------------------------------------------------------------------------
 
-Spannungsueberwachung& Fahrtregler4_5::Akku()
+Spannungsueberwachung& Fahrtregler45Basis::Akku()
 {
     // No LED option follows the type box here: the display alone decides.
     if (!m_akku)
         m_akku = std::make_unique<Spannungsueberwachung>(
-            records4_5::Akkutabelle4_5(), *this,
+            *Modell().akkutabelle, *this,
             Akkuanzeige{Combo3, Combo4, Text1(0), Text1(1), Label29, Label22, {}, [this] { return Meldung(1); }});
     return *m_akku;
 }
 
-void Fahrtregler4_5::UeberfuehreAkkudaten()
+void Fahrtregler45Basis::UeberfuehreAkkudaten()
 {
     Akku().UeberfuehreAkkudaten();
     plat::setComboText(Combo4, QStringLiteral("%1S").arg(Zellenzahl));
 }
 
-void Fahrtregler4_5::SelektAkkuspannungen()
+void Fahrtregler45Basis::SelektAkkuspannungen()
 {
     // The count comes from the cell box's text alone; the shared procedure
     // takes it from there when no count is held.
@@ -404,17 +327,17 @@ void Fahrtregler4_5::SelektAkkuspannungen()
     Akku().SelektAkkuspannungen();
 }
 
-void Fahrtregler4_5::SelektZellenzahl()
+void Fahrtregler45Basis::SelektZellenzahl()
 {
     Akku().SelektZellenzahl();
 }
 
-void Fahrtregler4_5::Combo3_LostFocus()
+void Fahrtregler45Basis::Combo3_LostFocus()
 {
     SelektAkkuspannungen();
 }
 
-void Fahrtregler4_5::Combo4_LostFocus()
+void Fahrtregler45Basis::Combo4_LostFocus()
 {
     SelektZellenzahl();
 }
