@@ -11,6 +11,7 @@
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "devices/fahrtregler_ant1/FahrtreglerAnt1.h"
 #include "devices/fahrtregler_ant3/FahrtreglerAnt3.h"
+#include "devices/fahrtregler_kandor9/Fahrtregler_Kandor9_1.h"
 #include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
 #include "platform/Form.h"
 #include "tools/AkkuLaderegler.h"
@@ -35,6 +36,7 @@ const QHash<QString, Oeffner>& tabelle()
         {"Menue202", [] { plat::Forms::show<Check_USBKonverter>(); }},
         {"Menue102q", [] { plat::Forms::show<Fahrtregler4_7>(); }},
         {"Menue10x", [] { plat::Forms::show<FahrtreglerAnt3>(); }},
+        {"Menue102z", [] { plat::Forms::show<Fahrtregler_Kandor9_1>(); }},
         {"Menue102k", [] { plat::Forms::show<Fahrtregler4_4>(); }},
         {"Menue102l", [] { plat::Forms::show<FahrtreglerBeetle1>(); }},
         // One window for two models: the entry chooses the model.

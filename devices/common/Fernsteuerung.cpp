@@ -142,7 +142,10 @@ void Fernsteuerung::prozentVerlassen(int k)
         if (p0 >= std::numeric_limits<short>::min() && p0 <= std::numeric_limits<short>::max() && p0 > 0) {
             const int p = std::min(int(p0), 99);
             m = int(plat::roundHalfEven((p + 0.5) / 3.0));
-            if (knopf(KnopfNeutral)->isChecked())
+            // A channel that shows no direction yet counts as neutral.
+            const bool ohneRichtung = !knopf(KnopfLinks)->isChecked() && !knopf(KnopfNeutral)->isChecked()
+                                      && !knopf(KnopfRechts)->isChecked();
+            if (knopf(KnopfNeutral)->isChecked() || ohneRichtung)
                 plat::setOption(knopf(KnopfRechts), true);
             if (knopf(KnopfRechts)->isChecked())
                 c.regler->setValue(ObereNeutralgrenze + m);

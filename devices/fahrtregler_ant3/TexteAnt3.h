@@ -1,6 +1,4 @@
 #pragma once
-// Captions, tool tips, title and message texts of the antweight controller 3
-// window by language (German and English; the Dutch column is empty).
-#include "devices/common/Sprachtabelle.h"
-
-const sprache::Sprachtabelle& TexteAnt3();
+// The antweight controller 3 window's texts; the three-channel controller's
+// table is made from them (devices/common/TexteAnt3Basis.h).
+#include "devices/common/TexteAnt3Basis.h"

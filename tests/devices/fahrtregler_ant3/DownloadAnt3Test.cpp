@@ -28,71 +28,10 @@ protected:
         AmGeraetAnt3::SetUp();
         hochladen();
     }
-
-    // The letters of the frames the device received, in order.
-    QString buchstaben() const
-    {
-        QString s;
-        for (const QByteArray& f : gesendet())
-            s += QLatin1Char(f.at(1));
-        return s;
-    }
-    QList<QByteArray> von(char letter) const
-    {
-        QList<QByteArray> l;
-        for (const QByteArray& f : gesendet())
-            if (f.at(1) == letter)
-                l << f;
-        return l;
-    }
-    // One status line as the window writes it.
-    QString zeile(const QString& label, const QByteArray& bytes) const
-    {
-        return QLatin1Char(' ') + w->Meldung(0) + StatusWindow::teileBeschriftung(label) + QStringLiteral("   ")
-               + StatusWindow::hexBytes(bytes);
-    }
-    QString fail(int meldung, const char* anhang, const QByteArray& bytes = QByteArray()) const
-    {
-        return zeile(w->Meldung(meldung) + QString::fromLatin1(anhang), bytes);
-    }
-
-    // A curve file of n values (6 x i) read in, to be sent with Check5.
-    void dateikurveSenden(int n)
-    {
-        QByteArray text = "; Kurve\r\n";
-        for (int i = 1; i <= n; ++i)
-            text += QByteArray::number(6 * i) + "\r\n";
-        ordner.write(QStringLiteral("Motorkennlinien/kurve.txt"), text);
-        w->Kurven().Kennlinienliste();
-        plat::setComboText(w->Combo2, QStringLiteral("kurve.txt"));
-        w->Command5->click();
-        ASSERT_EQ(w->SollAnzahl, std::min(n, 41));
-        w->Check5->setChecked(true);
-    }
 };
 
-// Nothing acknowledged, or a first byte other than ACK: P alone goes out,
-// every later record leaves its skip line.
-class DownloadAnt3OhneQuittung : public DownloadAnt3, public ::testing::WithParamInterface<DeviceSim::Quittung> {};
-
-TEST_P(DownloadAnt3OhneQuittung, LaesstSechsFailZeilenUndDieMeldung)
-{
-    geraet.sim().setQuittung('P', GetParam());
-
-    w->Command4->click();
-
-    ASSERT_EQ(buchstaben(), QStringLiteral("P"));
-    const QByteArray p = gesendet().first();
-    const QString erwartet = zeile(w->Meldung(10), p) + fail(11, " Fail", " ") + fail(24, ": Fail") +
-                             fail(24, ": Fail") + fail(12, ": Fail", " ") + fail(13, ": Fail", " ") +
-                             fail(25, ": Fail");
-    EXPECT_EQ(w->Label7->text(), erwartet);
-    EXPECT_TRUE(erwartet.contains(QStringLiteral("Download Waffenkanal:  Fa")));
-    EXPECT_EQ(scripted().texts(), meldungen({19}));
-}
-
-INSTANTIATE_TEST_SUITE_P(FahrtreglerAnt3, DownloadAnt3OhneQuittung,
-                         ::testing::Values(DeviceSim::Quittung::Stille, DeviceSim::Quittung::AckNachRauschen));
+// The failure table (nothing acknowledged, T lost, curve point 12 lost) runs
+// over both windows of this design: tests/devices/fahrtregler_kandor9/DownloadBeideTest.cpp.
 
 TEST_F(DownloadAnt3, EigeneWerteGehenZurueckWieGelesenMitTabellenUndFeature)
 {
@@ -134,34 +73,6 @@ TEST_F(DownloadAnt3, DefaultSetztDenMischerDesGeraetsEinmalZurueck)
     w->Command4->click();
     EXPECT_EQ(buchstaben(), QStringLiteral("PWTZSF"));
     EXPECT_TRUE(scripted().texts().isEmpty());
-}
-
-TEST_F(DownloadAnt3, TOhneQuittungBeendetDieKetteVorKurveUndTabellen)
-{
-    dateikurveSenden(41);
-    geraet.sim().setQuittung('T', DeviceSim::Quittung::Stille);
-
-    w->Command4->click();
-
-    EXPECT_EQ(buchstaben(), QStringLiteral("PWT"));
-    EXPECT_TRUE(w->Label7->text().endsWith(fail(24, ": Fail") + fail(12, ": Fail", " ") + fail(13, ": Fail", " ") +
-                                          fail(25, ": Fail")));
-    EXPECT_EQ(scripted().texts(), meldungen({19}));
-}
-
-TEST_F(DownloadAnt3, KurvenpunktOhneQuittungLaesstElfPunkteImGeraet)
-{
-    dateikurveSenden(41);
-    geraet.sim().setAntwort(Familie::punktrahmen('K', 12, 72), DeviceSim::Antwort(QByteArray()));
-
-    w->Command4->click();
-
-    EXPECT_EQ(buchstaben(), QStringLiteral("PWTZSG") + QString(12, QLatin1Char('K')));
-    EXPECT_EQ(von('K').value(11), hex("024b0c4803"));
-    EXPECT_EQ(w->IstAnzahl, 11);
-    EXPECT_EQ(w->IstKennlinie[11], 66);
-    EXPECT_TRUE(w->Label7->text().endsWith(fail(25, ": Fail")));
-    EXPECT_EQ(scripted().texts(), meldungen({19}));
 }
 
 TEST_F(DownloadAnt3, ZuKurzeDateikurveMeldetSichZweimalUndFeatureGehtDoch)

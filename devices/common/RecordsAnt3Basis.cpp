@@ -1,4 +1,4 @@
-#include "devices/fahrtregler_ant3/RecordsAnt3.h"
+#include "devices/common/RecordsAnt3Basis.h"
 
 #include "devices/common/Satztabelle.h"
 
@@ -113,11 +113,11 @@ Field duoZeit(int i)
                  [i](P& p, int v) { p.DuoZeiten[size_t(i)] = short(v); }};
 }
 
-Layout makeZ()
+} // namespace
+
+std::vector<Field> Waffenzeiten2Felder()
 {
-    Layout l;
-    l.letter = 'Z';
-    l.fields = {
+    return {
         duoZeit(0),
         duoZeit(1),
         duoZeit(2),
@@ -127,6 +127,15 @@ Layout makeZ()
         plain(QStringLiteral("Richtungswechselpause"), &P::Richtungswechselpause),
         plain(QStringLiteral("TasterAusloesung"), &P::TasterAusloesung),
     };
+}
+
+namespace {
+
+Layout makeZ()
+{
+    Layout l;
+    l.letter = 'Z';
+    l.fields = Waffenzeiten2Felder();
     rec::fuelleAuf(l, 9);
     return l;
 }

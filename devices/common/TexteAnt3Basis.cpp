@@ -1,4 +1,4 @@
-#include "devices/fahrtregler_ant3/TexteAnt3.h"
+#include "devices/common/TexteAnt3Basis.h"
 
 // The window's texts in German and English, applied in the order of this
 // list. The message table has 26 entries; entry 14 is never written.
