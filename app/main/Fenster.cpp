@@ -5,13 +5,16 @@
 #include "devices/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
 #include "devices/fahrtregler3_1/Fahrtregler3_1.h"
 #include "devices/fahrtregler4_1/Fahrtregler4_1.h"
+#include "devices/fahrtregler4_3/Fahrtregler4_3.h"
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
 #include "devices/fahrtregler4_5/Fahrtregler4_5.h"
 #include "devices/fahrtregler4_6/Fahrtregler4_6.h"
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "devices/fahrtregler_ant1/FahrtreglerAnt1.h"
+#include "devices/fahrtregler_ant2/FahrtreglerAnt2.h"
 #include "devices/fahrtregler_ant3/FahrtreglerAnt3.h"
 #include "devices/fahrtregler_kandor9/Fahrtregler_Kandor9_1.h"
+#include "devices/powerswitch_v1/Powerswitch_V1.h"
 #include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
 #include "platform/Form.h"
 #include "tools/AkkuLaderegler.h"
@@ -48,6 +51,9 @@ const QHash<QString, Oeffner>& tabelle()
         {"Menue102c", [] { plat::Forms::show<Fahrtregler3_1>(); }},
         {"Menue102e", [] { plat::Forms::show<Fahrtregler3_1>(); }},
         {"Menue102b", [] { plat::Forms::show<FahrtreglerAnt1>(); }},
+        {"Menue102h", [] { plat::Forms::show<FahrtreglerAnt2>(); }},
+        {"Menue102d", [] { plat::Forms::show<Powerswitch_V1>(); }},
+        {"Menue102i", [] { plat::Forms::show<Fahrtregler4_3>(); }},
         {"Menue102n", [] { plat::Forms::show<Dadaruzarov_Uzi1>(); }},
         // Windows are added here as they are built.
     };

@@ -137,4 +137,42 @@ void zeigeFlagge(short Steuerungsart, QCheckBox* flagge)
     flagge->setChecked(Steuerungsart & 0x80);
 }
 
+QString beschreibung(const QString& version)
+{
+    return QStringLiteral("Mit diesem Programmteil wird der Fahrtregler in der Version %1 mit diversen möglichen "
+                          "Einstellungen parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, "
+                          "wenn die PC-Schnittstelle über den Zwischenadapter (USB-Konverter) bereits mit dem "
+                          "Fahrtregler verbunden ist. Dann Spannung an den Fahrtregler geben und die "
+                          "Schnittstellenverbindung öffnen  (Port öffnen).")
+        .arg(version);
+}
+
+bool kurvenpunkte(Geraetefenster& f, int punkte)
+{
+    Geraetezustand& z = f.Zustand();
+    z.IstAnzahl = 0;
+    z.IstKennlinie.fill(0);
+    z.IstPunktErhalten.fill(false);
+    z.KennlinieGueltig = false;
+    bool letzterPunkt = false;
+    for (int n = 1; n <= punkte; ++n) {
+        Schritt s;
+        s.anfrage = DeviceLink::Kennlinienpunkt(n);
+        s.volleLaenge = 4;
+        s.annahme = [](const QByteArray& p) { return p.size() > 3 ? Annahme::Parsen : Annahme::Ablehnen; };
+        s.parser = [&f, &z, n](const QByteArray& p) {
+            ++z.IstAnzahl;
+            z.IstKennlinie[size_t(n)] = short(static_cast<unsigned char>(p.at(2)));
+            z.IstPunktErhalten[size_t(n)] = true;
+            f.Statusfenster().AddDataStatusfenster(p.mid(1, 2));
+        };
+        const Austausch e = f.Link().abfrage(s);
+        letzterPunkt = e.komplett;
+        if (e.abgebrochen && !e.komplett)
+            break; // port closed or window gone
+    }
+    z.KennlinieGueltig = z.IstAnzahl >= punkte;
+    return letzterPunkt;
+}
+
 } // namespace familie7

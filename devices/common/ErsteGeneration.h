@@ -73,4 +73,16 @@ void modusGewaehlt(short& Steuerungsart, QCheckBox* flagge, int Index);
 // enabled and ticked by the flag.
 void zeigeFlagge(short Steuerungsart, QCheckBox* flagge);
 
+// ---- Shared by the 4_x windows of the family ----------------------------------
+
+// The window description of Label1 for a controller version ("4_1", "4_3").
+QString beschreibung(const QString& version);
+
+// The device curve as the 4_x windows read it after the display: points
+// 1..punkte asked in order, every reply longer than 3 bytes stored at its own
+// point number (a lost point leaves a gap) with its second and third byte
+// appended to the status window. Ends early when the port closes or the
+// window goes. True when the last point asked was answered.
+bool kurvenpunkte(Geraetefenster& f, int punkte = 40);
+
 } // namespace familie7

@@ -74,21 +74,10 @@ Fahrtregler3_1::Fahrtregler3_1(QWidget* parent) : Geraetefenster(Texte3_1(), par
     Command7_Click(0);
     verbindeHandler();
 
-    Einrichtung e;
-    e.statusLabel = Label7;
-    e.kennungLabel = Label2;
-    e.datumLabel = Label3;
-    e.download = Command4;
+    Einrichtung e =
+        Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4, Command6, Command8);
     e.status = familie7::statusform(Meldung(0), false);
     e.portPolitik.ohneNummer = PortPanel::Politik::OhneNummer::TextLeer;
-    e.port.Combo1 = Combo1;
-    e.port.getrenntAktiv = {Combo1, Command2, Command8};
-    e.port.verbundenAktiv = {Command3, Command6};
-    e.port.beimTrennenAus = {Command4};
-    e.suche = Command8;
-    e.verbinden = Command2;
-    e.trennen = Command6;
-    e.abbruch = Command1;
     richteEin(e);
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/core/Grund.h"
 #include "devices/common/Bilder.h"
+#include "devices/common/ErsteGeneration.h"
+#include "devices/common/Formvariablen.h"
 #include "devices/common/Ketten.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_1/Texte4_1.h"
@@ -18,24 +20,16 @@ constexpr int Fensterhoehe = 9090;
 constexpr int SeitenOben = 3000; // the page frames start below the page buttons
 
 // The window's variables between two openings in one program run.
-struct Formvariablen {
-    Parameter4_1 parameter;
-    Sollkurve kurve;
-};
-Formvariablen& behalten()
-{
-    static Formvariablen v;
-    return v;
-}
+using Behalten = Formvariablen<Parameter4_1>;
 } // namespace
 
 void Fahrtregler4_1::FormvariablenVergessen()
 {
-    behalten() = Formvariablen{};
+    Behalten::vergessen();
 }
 
 Fahrtregler4_1::Fahrtregler4_1(QWidget* parent)
-    : Geraetefenster(Texte4_1(), parent), Parameter4_1(behalten().parameter), Sollkurve(behalten().kurve)
+    : Geraetefenster(Texte4_1(), parent), Parameter4_1(Behalten::behalten().parameter), Sollkurve(Behalten::behalten().kurve)
 {
     setObjectName(QStringLiteral("Fahrtregler4_1"));
     setFont(fensterSchrift());
@@ -253,10 +247,10 @@ void Fahrtregler4_1::Form_Load()
     Modell = Grund::ModellVariante;
     if (Modell == 1) {
         setWindowTitle(QString::fromUtf8(texte4_1::Titel4_2));
-        Label1->setText(QString::fromUtf8(texte4_1::Beschreibung4_2));
+        Label1->setText(familie7::beschreibung(QStringLiteral("4_2")));
     } else {
         setWindowTitle(QString::fromUtf8(Texte4_1().titel[sprache::Deutsch]));
-        Label1->setText(QString::fromUtf8(texte4_1::Beschreibung4_1));
+        Label1->setText(familie7::beschreibung(QStringLiteral("4_1")));
     }
     SucheCOMPorts();
     Kurven().Kennlinienliste();
@@ -283,7 +277,7 @@ void Fahrtregler4_1::Form_Load()
 
 void Fahrtregler4_1::Form_Unload(int& Cancel)
 {
-    behalten() = Formvariablen{*this, *this};
+    Behalten::merke(*this, *this);
     Geraetefenster::Form_Unload(Cancel);
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
+#include "devices/common/ErsteGeneration.h"
 #include "devices/common/Ketten.h"
 #include "devices/common/StatusWindow.h"
 #include "platform/Numbers.h"
@@ -99,29 +100,7 @@ void Fahrtregler4_1::Command3_Click()
 
     // The device curve: every reply stored at its own point number, its
     // second and third byte logged.
-    IstAnzahl = 0;
-    IstKennlinie.fill(0);
-    IstPunktErhalten.fill(false);
-    KennlinieGueltig = false;
-    bool letzterPunkt = false;
-    for (int n = 1; n <= records4_1::Kennlinienpunkte; ++n) {
-        Schritt s;
-        s.anfrage = DeviceLink::Kennlinienpunkt(n);
-        s.volleLaenge = 4;
-        s.annahme = [](const QByteArray& p) { return p.size() > 3 ? Annahme::Parsen : Annahme::Ablehnen; };
-        s.parser = [this, n](const QByteArray& p) {
-            ++IstAnzahl;
-            IstKennlinie[size_t(n)] = short(static_cast<unsigned char>(p.at(2)));
-            IstPunktErhalten[size_t(n)] = true;
-            Statusfenster().AddDataStatusfenster(p.mid(1, 2));
-        };
-        const Austausch e = Link().abfrage(s);
-        letzterPunkt = e.komplett;
-        if (e.abgebrochen && !e.komplett)
-            break; // port closed or window gone
-    }
-    KennlinieGueltig = IstAnzahl >= records4_1::Kennlinienpunkte;
-    if (!letzterPunkt)
+    if (!familie7::kurvenpunkte(*this, records4_1::Kennlinienpunkte))
         ZeigeMeldung(Meldung(8));
 }
 

@@ -1,17 +1,7 @@
 #include "devices/fahrtregler4_1/Texte4_1.h"
 
 namespace texte4_1 {
-const char* const Beschreibung4_1 =
-    "Mit diesem Programmteil wird der Fahrtregler in der Version 4_1 mit diversen möglichen Einstellungen "
-    "parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, wenn die PC-Schnittstelle über "
-    "den Zwischenadapter (USB-Konverter) bereits mit dem Fahrtregler verbunden ist. Dann Spannung an den "
-    "Fahrtregler geben und die Schnittstellenverbindung öffnen  (Port öffnen).";
 const char* const Titel4_2 = "Fahrtregler4_2 parametrieren";
-const char* const Beschreibung4_2 =
-    "Mit diesem Programmteil wird der Fahrtregler in der Version 4_2 mit diversen möglichen Einstellungen "
-    "parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, wenn die PC-Schnittstelle über "
-    "den Zwischenadapter (USB-Konverter) bereits mit dem Fahrtregler verbunden ist. Dann Spannung an den "
-    "Fahrtregler geben und die Schnittstellenverbindung öffnen  (Port öffnen).";
 const char* const Check6Stufe1 =
     "Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen";
 const char* const Check6Stufe2 = "Beim Lenken in Abhängigkeit der Geschwindigkeit das kurveninnere Rad abbremsen";
@@ -27,7 +17,6 @@ const sprache::Sprachtabelle& Texte4_1()
     static const sprache::Sprachtabelle t{
         {"Fahrtregler4_1 parametrieren", nullptr, nullptr},
         {
-            {"Label1", -1, Art::Beschriftung, {texte4_1::Beschreibung4_1, nullptr, nullptr}},
             {"Frame1", -1, Art::Beschriftung, {" Com-Verbindung ", nullptr, nullptr}},
             {"Command8", -1, Art::Beschriftung, {"Suche Ports", nullptr, nullptr}},
             {"Label2", -1, Art::Beschriftung, {"Firmware-Version ???", nullptr, nullptr}},

@@ -6,11 +6,9 @@
 const sprache::Sprachtabelle& Texte4_1();
 
 namespace texte4_1 {
-// The description of model 4_1, and the title and description of model 4_2
-// (ModellVariante 1).
-extern const char* const Beschreibung4_1;
+// The title of model 4_2 (ModellVariante 1); the description of Label1 is
+// the family's (familie7::beschreibung).
 extern const char* const Titel4_2;
-extern const char* const Beschreibung4_2;
 // Captions that change with the firmware level: the initial (level 1) and
 // the level-2 text of Check6 and Option1(4).
 extern const char* const Check6Stufe1;

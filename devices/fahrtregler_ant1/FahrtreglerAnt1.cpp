@@ -5,6 +5,7 @@
 #include "devices/common/Leseregeln.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/common/ErsteGeneration.h"
+#include "devices/common/AntweightBasis.h"
 #include "devices/fahrtregler_ant1/TexteAnt1.h"
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
@@ -22,22 +23,11 @@ FahrtreglerAnt1::FahrtreglerAnt1(QWidget* parent) : Geraetefenster(TexteAnt1(), 
     familie7::nurDeutsch(*this, TexteAnt1());
     verbindeHandler();
 
-    Einrichtung e;
-    e.statusLabel = Label7;
-    e.kennungLabel = Label2;
-    e.datumLabel = Label3;
-    e.download = Command4;
+    Einrichtung e =
+        Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4, Command6, Command7);
     // The heading, the step's name, three blanks, the bytes.
     e.status = familie7::statusform(Meldung(0), true);
     e.portPolitik.ohneNummer = PortPanel::Politik::OhneNummer::TextLeer;
-    e.port.Combo1 = Combo1;
-    e.port.getrenntAktiv = {Combo1, Command2, Command7};
-    e.port.verbundenAktiv = {Command3, Command6};
-    e.port.beimTrennenAus = {Command4};
-    e.suche = Command7;
-    e.verbinden = Command2;
-    e.trennen = Command6;
-    e.abbruch = Command1;
     richteEin(e);
 }
 
@@ -74,16 +64,7 @@ void FahrtreglerAnt1::erzeugeSteuerelemente()
     Label8 = label(Frame5, "Label8", -1, QString(), 120, 1440, 1935, 495);
     Text1 = text(Frame5, "Text1", -1, QStringLiteral("3"), 120, 1980, 615);
 
-    Frame4 = frame(this, "Frame4", -1, QString(), 240, 5160, 6015, 2895);
-    Label4 = label(Frame4, "Label4", -1, QString(), 120, 300, 495);
-    Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
-    Label10 = label(Frame4, "Label10", -1, QString(), 120, 600, 375);
-    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 480, 600, 2200, 1700);
-    Check5 = check(Frame4, "Check5", -1, 2880, 1320, 615);
-    Label11 = label(Frame4, "Label11", -1, QString(), 3240, 600, 255);
-    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3600, 600, 2200, 1700);
-    Command5 = command(Frame4, "Command5", -1, QString(), 480, 2400, 2295, 375);
-    Label6 = label(Frame4, "Label6", -1, QString(), 3720, 2400, 2055, 435);
+    static_cast<antweight::Kurvenrahmen&>(*this) = antweight::kurvenrahmen(this, 5160);
 
     Command2 = command(this, "Command2", -1, QString(), 6480, 960, 2775, 375);
     Command3 = command(this, "Command3", -1, QString(), 6480, 1440, 2775, 375);
@@ -125,20 +106,12 @@ void FahrtreglerAnt1::Check2_Click()
     SetzeAnzeige();
 }
 
-void FahrtreglerAnt1::Check3_Click()
-{
-    const bool an = Check3->checkState() == Qt::Checked;
-    Text1->setEnabled(an);
-    Text1->setText(an ? QString::number(StromerhoehungDauer) : QString());
-}
+void FahrtreglerAnt1::Check3_Click() { antweight::zeigeDauer(motorsteuerung(), StromerhoehungDauer); }
 
 void FahrtreglerAnt1::SetzeAnzeige()
 {
-    if (FirmwareStufe == 1 || FirmwareStufe == 2) {
-        const bool zwei = FirmwareStufe == 2;
-        Check6->setText(Meldung(zwei ? texteAnt1::Check6Stufe2 : texteAnt1::Check6Stufe1));
-        Option1(4)->setText(Meldung(zwei ? texteAnt1::Option1Stufe2 : texteAnt1::Option1Stufe1));
-    }
+    const antweight::Motorsteuerung s = motorsteuerung();
+    antweight::stufenBeschriftung(*this, FirmwareStufe, s);
     const QList<QWidget*> steuerung = parametersteuerung();
     if (Auslieferzustand) {
         Check2->setChecked(true);
@@ -149,42 +122,26 @@ void FahrtreglerAnt1::SetzeAnzeige()
     Check2->setChecked(false);
     for (QWidget* w : steuerung)
         w->setEnabled(true);
-    plat::setOption(Motorfrequenz == 0 ? Option3 : Option4, true);
-    const int m = Steuerungsart & 0x7F;
-    plat::setOption(Option1(m < 5 ? m : 0), true);
+    antweight::zeigeMotorwerte(*this, s, 5);
     familie7::zeigeFlagge(Steuerungsart, Check6);
-    Check1->setChecked(LinksRechtsVertauscht);
-    Check4->setChecked(VorRueckVertauscht);
-    Check3->setChecked(Stromerhoehung);
-    Text1->setEnabled(Stromerhoehung);
-    Text1->setText(Stromerhoehung ? QString::number(StromerhoehungDauer) : QString());
     SetzeKennlinie();
 }
 
-bool FahrtreglerAnt1::LeseAnzeige()
+bool FahrtreglerAnt1::LeseAnzeige() { return antweight::leseMotorwerte(*this, motorsteuerung()); }
+
+antweight::Motorsteuerung FahrtreglerAnt1::motorsteuerung()
 {
-    Auslieferzustand = Check2->checkState() == Qt::Checked;
-    Motorfrequenz = Option3->isChecked() ? 0 : 1;
-    Steuerungsart = lese::optionMitFlags(Option1, Steuerungsart, 0x80);
-    if (Steuerungsart > 0 && Check6->checkState() != Qt::Unchecked)
-        Steuerungsart = short(Steuerungsart + 0x80);
-    LinksRechtsVertauscht = Check1->checkState() == Qt::Checked;
-    VorRueckVertauscht = Check4->checkState() == Qt::Checked;
-    if (Check3->checkState() != Qt::Checked) {
-        Stromerhoehung = false;
-        StromerhoehungDauer = 0;
-        return true;
-    }
-    Stromerhoehung = true;
-    // The range is tested on the number as typed; a fraction is rounded
-    // halves to even afterwards. Text that is no number is refused.
-    const lese::Eingabe e = lese::lies(Text1);
-    if (e.zahl && e.x >= 0 && e.x <= 255) {
-        StromerhoehungDauer = short(plat::roundHalfEven(e.x));
-        return true;
-    }
-    StromerhoehungDauer = 0;
-    return false;
+    antweight::Motorsteuerung s;
+    s.Check2 = Check2;
+    s.Option1 = &Option1;
+    s.Check6 = Check6;
+    s.Check1 = Check1;
+    s.Check4 = Check4;
+    s.Option3 = Option3;
+    s.Option4 = Option4;
+    s.Check3 = Check3;
+    s.Text1 = Text1;
+    return s;
 }
 
 Kurvenseite& FahrtreglerAnt1::Kurven()

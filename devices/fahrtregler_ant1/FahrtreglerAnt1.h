@@ -5,6 +5,7 @@
 //
 // Every control is a public member under its own name; elements of a control
 // array are reached as Name(index), e.g. Option1(3).
+#include "devices/common/AntweightBasis.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler_ant1/RecordsAnt1.h"
@@ -24,7 +25,10 @@ struct Upload;
 struct Download;
 }
 
-class FahrtreglerAnt1 : public Geraetefenster, public ParameterAnt1, public Sollkurve {
+class FahrtreglerAnt1 : public Geraetefenster,
+                        public ParameterAnt1,
+                        public Sollkurve,
+                        public antweight::Kurvenrahmen {
     Q_OBJECT
 public:
     explicit FahrtreglerAnt1(QWidget* parent = nullptr);
@@ -78,16 +82,8 @@ public:
     QLabel* Label8 = nullptr;
     QLineEdit* Text1 = nullptr;
 
-    QGroupBox* Frame4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label6 = nullptr;
+    // The curve frame: Frame4, Label4, Combo2, Label10, Picture1, Check5, Label11,
+    // Picture2, Command5, Label6 (antweight::Kurvenrahmen).
 
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
@@ -100,6 +96,7 @@ private:
     void erzeugeSteuerelemente();
     void verbindeHandler();
     QList<QWidget*> parametersteuerung() const;
+    antweight::Motorsteuerung motorsteuerung();
 
     std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Upload> m_upload;

@@ -5,31 +5,21 @@
 namespace recordsAnt1 {
 
 using P = ParameterAnt1;
-using F = rec::Field<P>;
-
-void Stromerhoehung(bool& an, short& dauer, int byte)
-{
-    an = byte != 0;
-    dauer = short(byte);
-}
 
 const rec::Layout<P>& MotorTelegramm()
 {
     static const rec::Layout<P> l{
         'P',
         {
-            rec::fixed<P>(QStringLiteral("Auslieferzustand"), 0xFF,
-                          [](P& p, int v) { p.Auslieferzustand = v == 0x00; }),
+            antweight::marke<P>(),
             rec::plain(QStringLiteral("Steuerungsart"), &P::Steuerungsart),
             familie7::vertauschung<P>(&P::LinksRechtsVertauscht, &P::VorRueckVertauscht),
             rec::plain(QStringLiteral("Motorfrequenz"), &P::Motorfrequenz),
-            F{QStringLiteral("StromerhoehungDauer"), [](const P& p) { return double(p.StromerhoehungDauer); },
-              [](P& p, int v) { Stromerhoehung(p.Stromerhoehung, p.StromerhoehungDauer, v); }},
+            antweight::stromerhoehung<P>(),
             rec::fixed<P>(QStringLiteral("Reserve"), 0xFF),
             rec::fixed<P>(QStringLiteral("Reserve"), 0xFF),
         },
-        {rec::FixedForm<P>{[](const P& p) { return p.Auslieferzustand; },
-                           rec::bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}},
+        {antweight::werksform<P>()},
     };
     return l;
 }

@@ -1,70 +1,22 @@
 #include "devices/fahrtregler_ant1/TexteAnt1.h"
 
+#include "devices/common/AntweightBasis.h"
+
 // German only: the English and Dutch columns are empty.
 const sprache::Sprachtabelle& TexteAnt1()
 {
     using sprache::Art;
-    static const sprache::Sprachtabelle t{
-        {"Fahrtregler Ant 1 parametrieren", nullptr, nullptr},
+    static const sprache::Sprachtabelle t = antweight::tabelle(
+        "Fahrtregler Ant 1 parametrieren",
         {
             {"Label1", -1, Art::Beschriftung, {"Mit diesem Programmteil wird der Ant-Fahrtregler in der Version V1.3 mit diversen möglichen Einstellungen parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, wenn die PC-Schnittstelle über den Zwischenadapter (USB-Konverter) bereits mit dem Fahrtregler verbunden ist. Dann Spannung an den Fahrtregler geben, den Com-Port des USB-Konverters auswählen und die Schnittstellenverbindung öffnen  (Port öffnen).", nullptr, nullptr}},
-            {"Frame1", -1, Art::Beschriftung, {" Com-Verbindung ", nullptr, nullptr}},
-            {"Command7", -1, Art::Beschriftung, {"Suche Ports", nullptr, nullptr}},
-            {"Label2", -1, Art::Beschriftung, {"Firmware-Version ???", nullptr, nullptr}},
-            {"Label3", -1, Art::Beschriftung, {"Firmware-Datum ???", nullptr, nullptr}},
-            {"Frame2", -1, Art::Beschriftung, {" Controller - Default", nullptr, nullptr}},
             {"Check2", -1, Art::Beschriftung, {"Controller in Auslieferzustand versetzen", nullptr, nullptr}},
             {"Label5", -1, Art::Beschriftung, {"(bzw Controller befindet sich im Auslieferzustand / Default )", nullptr, nullptr}},
-            {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, nullptr}},
-            {"Option1", 0, Art::Beschriftung, {"Panzer-Steuerung", nullptr, nullptr}},
-            {"Option1", 1, Art::Beschriftung, {"Kreuzknüppel-Steuerung 100%", nullptr, nullptr}},
-            {"Option1", 2, Art::Beschriftung, {"Kreuzknüppel-Steuerung 75%", nullptr, nullptr}},
-            {"Option1", 3, Art::Beschriftung, {"Kreuzknüppel-Steuerung 50%", nullptr, nullptr}},
-            {"Option1", 4, Art::Beschriftung, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}},
-            {"Check6", -1, Art::Beschriftung, {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
-            {"Check1", -1, Art::Beschriftung, {"Links und Rechts vertauscht", nullptr, nullptr}},
-            {"Check4", -1, Art::Beschriftung, {"Vorwärts/Rückwärts  vertauscht", nullptr, nullptr}},
-            {"Frame5", -1, Art::Beschriftung, {" Motorparameter ", nullptr, nullptr}},
-            {"Option3", -1, Art::Beschriftung, {"Motorfrequenz 1KHz", nullptr, nullptr}},
-            {"Option4", -1, Art::Beschriftung, {"Motorfrequenz 4KHz", nullptr, nullptr}},
-            {"Check3", -1, Art::Beschriftung, {"Stromerhöhung beim Anfahren ", nullptr, nullptr}},
             {"Label8", -1, Art::Beschriftung, {"Dauer der Stromerhöhung (1-255):", nullptr, nullptr}},
-            {"Frame4", -1, Art::Beschriftung, {" Motorkennlinien ", nullptr, nullptr}},
-            {"Label4", -1, Art::Beschriftung, {"File:", nullptr, nullptr}},
-            {"Label10", -1, Art::Beschriftung, {"Soll:", nullptr, nullptr}},
-            {"Check5", -1, Art::Beschriftung, {" =>", nullptr, nullptr}},
-            {"Label11", -1, Art::Beschriftung, {"Ist:", nullptr, nullptr}},
-            {"Command5", -1, Art::Beschriftung, {"Kennlinienfile lesen/darstellen", nullptr, nullptr}},
-            {"Label6", -1, Art::Beschriftung, {"(Aktuell aktivierte Kennlinie)", nullptr, nullptr}},
-            {"Command2", -1, Art::Beschriftung, {"Port öffnen (Connect)", nullptr, nullptr}},
-            {"Command3", -1, Art::Beschriftung, {"Daten lesen (Upload)", nullptr, nullptr}},
-            {"Command4", -1, Art::Beschriftung, {"Daten übertragen (Download)", nullptr, nullptr}},
-            {"Command6", -1, Art::Beschriftung, {"Port schließen (Disconnect)", nullptr, nullptr}},
-            {"Label7", -1, Art::Beschriftung, {"- Statusanzeige -", nullptr, nullptr}},
-            {"Command1", -1, Art::Beschriftung, {"Abbruch", nullptr, nullptr}},
         },
-        34,
         {
-            {0, {"- Statusanzeige -    ", nullptr, nullptr}},
-            {2, {"Sie müssen erst einen COM-Port für die Verbindung vom PC zum Fahrtregler einstellen.", nullptr, nullptr}},
-            {3, {"Fehler beim Öffnen der Schnittstelle", nullptr, nullptr}},
-            {4, {"Fehler bei der Abfrage des Fahrtreglers. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr, nullptr}},
-            {5, {"Sie haben entweder das falsche Programm gewählt oder ein falsches Gerät angesteckt. Unterstützt wird die Firmware '", nullptr, nullptr}},
-            {6, {"'. Eingelesen wurden Daten von '", nullptr, nullptr}},
-            {7, {"' !", nullptr, nullptr}},
             {10, {"Abfrage", nullptr, nullptr}},
             {11, {"Download", nullptr, nullptr}},
-            {16, {"Es kann keine Kennlinie versendet werden, weil sie noch nicht definiert bzw. dargestellt ist!", nullptr, nullptr}},
-            {18, {" Erfolgreicher Versand der Daten !", nullptr, nullptr}},
-            {19, {"Der Datenversand wurde vom Fahrtregler nicht quittiert. Das Gerät ist entweder nicht angesteckt oder nicht aktiviert.", nullptr, nullptr}},
-            {20, {"- Statusfenster -  Kein Versand der Daten !", nullptr, nullptr}},
-            {21, {"In der Eingabe ist ein Fehler enthalten. Ein Wert entspricht nicht dem spezifiziertem Bereich! Bitte berichtigen. Die Daten wurden jetzt nicht zum Controller übertragen.", nullptr, nullptr}},
-            {22, {"Im aktuellen Arbeitsverzeichnis des Programms ist kein (mögliches) Kennlinienfile vorhanden.", nullptr, nullptr}},
-            {30, {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
-            {31, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}},
-            {32, {"Beim Lenken in Abhängigkeit der Geschwindigkeit das kurveninnere Rad abbremsen", nullptr, nullptr}},
-            {33, {"Kreuzknüppel-Steuerung 33%", nullptr, nullptr}},
-        },
-    };
+        });
     return t;
 }

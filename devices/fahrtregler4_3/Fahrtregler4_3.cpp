@@ -1,0 +1,343 @@
+#include "devices/fahrtregler4_3/Fahrtregler4_3.h"
+
+#include "devices/common/ErsteGeneration.h"
+#include "devices/common/Formvariablen.h"
+#include "devices/common/Steuerelemente.h"
+#include "devices/fahrtregler4_3/Texte4_3.h"
+#include "platform/Twips.h"
+
+#include <QFrame>
+
+using namespace ctl;
+
+namespace {
+// Places of the controls in twips, on the grid the device windows share.
+constexpr int Fensterbreite = 12690;
+constexpr int Fensterhoehe = 9090;
+constexpr int SeitenOben = 3000; // the page frames start below the page buttons
+constexpr int Seitenbreite = 9495;
+
+using Behalten = Formvariablen<Parameter4_3>;
+
+void aktiv(std::initializer_list<QWidget*> ws, bool an)
+{
+    for (QWidget* w : ws)
+        w->setEnabled(an);
+}
+} // namespace
+
+void Fahrtregler4_3::FormvariablenVergessen()
+{
+    Behalten::vergessen();
+}
+
+Fahrtregler4_3::Fahrtregler4_3(QWidget* parent)
+    : Geraetefenster(Texte4_3(), parent), Parameter4_3(Behalten::behalten().parameter),
+      Sollkurve(Behalten::behalten().kurve)
+{
+    setObjectName(QStringLiteral("Fahrtregler4_3"));
+    setFont(fensterSchrift());
+    plat::sizeTw(this, Fensterbreite, Fensterhoehe);
+    setFixedSize(size());
+
+    erzeugeFesterBereich();
+    erzeugeSeite0();
+    erzeugeSeite1();
+    erzeugeSeite2();
+    erzeugeSeite3();
+    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+        {Frame3, 0}, {Frame4, 0}, {Frame5, 0}, {Frame6, 1}, {Frame7, 2}, {Frame8, 3},
+    };
+    for (const auto& [rahmen, seite] : seitenrahmen)
+        Seiten.add(seite, rahmen);
+
+    familie7::nurDeutsch(*this, Texte4_3());
+    Label1->setText(familie7::beschreibung(QStringLiteral("4_3")));
+    Seiten.zeige(0);
+    verbindeHandler();
+
+    Einrichtung e;
+    e.statusLabel = Label7;
+    e.kennungLabel = Label2;
+    e.datumLabel = Label3;
+    e.download = Command4;
+    e.status = familie7::statusform(Meldung(0), false);
+    e.port.Combo1 = Combo1;
+    e.port.getrenntAktiv = {Combo1, Command2, Command8};
+    e.port.verbundenAktiv = {Command3, Command6};
+    e.port.beimTrennenAus = {Command4};
+    e.suche = Command8;
+    e.verbinden = Command2;
+    e.trennen = Command6;
+    e.abbruch = Command1;
+    richteEin(e);
+}
+
+Fahrtregler4_3::~Fahrtregler4_3() = default;
+
+// ---------------------------------------------------------------------------
+// Controls
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_3::erzeugeFesterBereich()
+{
+    Label1 = label(this, "Label1", -1, QString(), 120, 120, 12255, 615);
+
+    Frame1 = frame(this, "Frame1", -1, QString(), 120, 840, 3015, 1575);
+    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
+    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 360, 1215, 375);
+    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+
+    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 840, 3495, 1575);
+    Check2 = check(Frame2, "Check2", -1, 120, 360, 3255);
+    Check2->setChecked(true);
+    Label5 = label(Frame2, "Label5", -1, QString(), 360, 720, 3015, 435);
+
+    const struct {
+        QPushButton** knopf;
+        const char* name;
+        int top;
+    } knoepfe[] = {{&Command2, "Command2", 840},
+                   {&Command3, "Command3", 1440},
+                   {&Command4, "Command4", 2040},
+                   {&Command6, "Command6", 2640},
+                   {&Command1, "Command1", 8640}};
+    for (const auto& k : knoepfe)
+        *k.knopf = command(this, k.name, -1, QString(), 9840, k.top, 2655, 375);
+
+    Label7 = label(this, "Label7", -1, QString(), 9840, 3240, 2655, 5295);
+    Label7->setFont(plat::fixedFont(8.25));
+    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+
+    for (int i = 0; i <= 3; ++i)
+        Command7.add(i, command(this, "Command7", i, QString(), 120 + 2400 * i, 2520, 2295, 375));
+}
+
+void Fahrtregler4_3::erzeugeSeite0()
+{
+    Frame3 = frame(this, "Frame3", -1, QString(), 120, SeitenOben, Seitenbreite, 2175);
+    for (int i = 0; i <= 4; ++i)
+        Option1.add(i, option(Frame3, "Option1", i, 240, 300 + 240 * i, 3015));
+    Option1(3)->setChecked(true);
+    Check1 = check(Frame3, "Check1", -1, 3360, 300, 3735);
+    Check4 = check(Frame3, "Check4", -1, 3360, 600, 3735);
+    Check6 = check(Frame3, "Check6", -1, 240, 1680, 9015);
+
+    // Motor curves: file curve ("Soll:") beside the device's ("Ist:").
+    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5280, 5775, 2895);
+    Label4 = label(Frame4, "Label4", -1, QString(), 240, 300, 495);
+    Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
+    Label10 = label(Frame4, "Label10", -1, QString(), 60, 600, 420);
+    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 480, 600, 2200, 1700);
+    Label11 = label(Frame4, "Label11", -1, QString(), 3060, 600, 300);
+    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3360, 600, 2200, 1700);
+    Check5 = check(Frame4, "Check5", -1, 2760, 1320, 555);
+    Command5 = command(Frame4, "Command5", -1, QString(), 480, 2400, 2295, 375);
+    Label6 = label(Frame4, "Label6", -1, QString(), 3360, 2460, 2295, 375);
+
+    Frame5 = frame(this, "Frame5", -1, QString(), 6000, 5280, 3615, 2895);
+    Option3 = option(Frame5, "Option3", -1, 240, 300, 3255);
+    Option4 = option(Frame5, "Option4", -1, 240, 600, 3255);
+    Option3->setChecked(true);
+    Label9 = label(Frame5, "Label9", -1, QString(), 240, 1020, 2535, 495);
+    Text3 = text(Frame5, "Text3", -1, QStringLiteral("5"), 2880, 1020);
+    Label14 = label(Frame5, "Label14", -1, QString(), 240, 1620, 2535, 495);
+    Text4 = text(Frame5, "Text4", -1, QStringLiteral("5"), 2880, 1620);
+}
+
+void Fahrtregler4_3::erzeugeSeite1()
+{
+    Frame6 = frame(this, "Frame6", -1, QString(), 120, SeitenOben, Seitenbreite, 5175);
+    Label12 = label(Frame6, "Label12", -1, QString(), 240, 300, 9015);
+    for (int i = 0; i <= 5; ++i)
+        Option2.add(i, option(Frame6, "Option2", i, 240, 660 + 300 * i, 6135));
+    Option2(0)->setChecked(true);
+    Text1.add(0, text(Frame6, "Text1", 0, QStringLiteral("30"), 6480, 960, 615));
+    Text1.add(1, text(Frame6, "Text1", 1, QStringLiteral("5"), 6480, 1260, 615));
+    Label19 = label(Frame6, "Label19", -1, QString(), 7200, 960, 2175, 555);
+
+    Check3.add(0, check(Frame6, "Check3", 0, 240, 2640, 8055));
+    Text8 = text(Frame6, "Text8", -1, QStringLiteral("0"), 8400, 2640, 615);
+    Check3.add(1, check(Frame6, "Check3", 1, 240, 2940, 8055));
+
+    // Labelled boxes below the modes: soft start and pulsed brake.
+    const struct {
+        const char* labelName;
+        int index;
+        const char* boxName;
+        const char* inhalt;
+        int top;
+    } zeilen[] = {
+        {"Label13", 0, "Text2", "128", 3360},
+        {"Label13", 1, "Text2", "2", 3660},
+        {"Label21", -1, "Text11", "5", 4080},
+        {"Label22", -1, "Text12", "5", 4380},
+    };
+    QLabel* l[4];
+    QLineEdit* t[4];
+    for (int i = 0; i < 4; ++i) {
+        const auto& z = zeilen[i];
+        l[i] = label(Frame6, z.labelName, z.index, QString(), 240, z.top, 5535);
+        t[i] = text(Frame6, z.boxName, z.index, QString::fromLatin1(z.inhalt), 5880, z.top, 615);
+    }
+    for (int i = 0; i <= 1; ++i) {
+        Label13.add(i, l[i]);
+        Text2.add(i, t[i]);
+    }
+    Label21 = l[2];
+    Text11 = t[2];
+    Label22 = l[3];
+    Text12 = t[3];
+}
+
+void Fahrtregler4_3::erzeugeSeite2()
+{
+    Frame7 = frame(this, "Frame7", -1, QString(), 120, SeitenOben, Seitenbreite, 4215);
+    Label15 = label(Frame7, "Label15", -1, QString(), 240, 300, 9015);
+    for (int i = 0; i <= 3; ++i)
+        Option5.add(i, option(Frame7, "Option5", i, 240, 660 + 300 * i, 9015));
+    Option5(0)->setChecked(true);
+    Check7 = check(Frame7, "Check7", -1, 240, 1980, 9135);
+    Check8 = check(Frame7, "Check8", -1, 240, 2280, 9135);
+    Label16 = label(Frame7, "Label16", -1, QString(), 240, 2700, 5535);
+    Text5 = text(Frame7, "Text5", -1, QStringLiteral("20"), 5880, 2700, 615);
+    Label17 = label(Frame7, "Label17", -1, QString(), 240, 3000, 5535);
+    Text6 = text(Frame7, "Text6", -1, QStringLiteral("20"), 5880, 3000, 615);
+    Label18 = label(Frame7, "Label18", -1, QString(), 6600, 2700, 2775, 555);
+}
+
+void Fahrtregler4_3::erzeugeSeite3()
+{
+    Frame8 = frame(this, "Frame8", -1, QString(), 120, SeitenOben, Seitenbreite, 3615);
+    Label20 = label(Frame8, "Label20", -1, QString(), 240, 300, 9015, 495);
+    // Code 1 shares its row with the response delay.
+    for (int i = 0; i <= 6; ++i)
+        Option6.add(i, option(Frame8, "Option6", i, 240, 900 + 360 * i, i == 1 ? 6615 : 9135, 315));
+    Option6(0)->setChecked(true);
+    Label23 = label(Frame8, "Label23", -1, QString(), 6960, 1290, 1575);
+    Text7 = text(Frame8, "Text7", -1, QStringLiteral("20"), 8640, 1260, 615);
+}
+
+void Fahrtregler4_3::verbindeHandler()
+{
+    Command7.connect(&QPushButton::clicked, this, [this](int i, bool) { Command7_Click(i); });
+    const std::pair<plat::ControlArray<QRadioButton>*, void (Fahrtregler4_3::*)(int)> gruppen[] = {
+        {&Option1, &Fahrtregler4_3::Option1_Click},
+        {&Option2, &Fahrtregler4_3::Option2_Click},
+        {&Option5, &Fahrtregler4_3::Option5_Click},
+    };
+    for (const auto& [gruppe, handler] : gruppen)
+        gruppe->connect(&QRadioButton::toggled, this, [this, h = handler](int i, bool an) {
+            if (an)
+                (this->*h)(i);
+        });
+    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+}
+
+QList<QWidget*> Fahrtregler4_3::Parametersteuerung() const
+{
+    QList<QWidget*> l;
+    for (const auto* gruppe : {&Option1, &Option2, &Option5, &Option6})
+        for (const auto& [i, o] : gruppe->items())
+            l << o;
+    l << Option3 << Option4 << Check1 << Check4 << Check6 << Text3 << Text4 << Label9 << Label14;
+    l << Text1(0) << Text1(1) << Label21 << Label22 << Text11 << Text12 << Text8 << Label13(0) << Label13(1)
+      << Text2(0) << Text2(1) << Check3(0) << Check3(1);
+    l << Check7 << Check8 << Label16 << Label17 << Text5 << Text6;
+    l << Label23 << Text7;
+    return l;
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_3::Form_Load()
+{
+    SucheCOMPorts();
+    Kurven().Kennlinienliste();
+    Kurven().BilderEinrichten();
+
+    // Closed port: only connecting and the port search are possible.
+    PortOffen = false;
+    Anschluss().setzeZustand(false);
+
+    Steuerungsart = 0;
+    LinksRechtsVertauscht = false;
+    VorRueckVertauscht = false;
+    Auslieferzustand = true;
+    Motorfrequenz = 1; // 4 kHz
+    StotterPulsdauer = 3;
+
+    Check5->setEnabled(false);
+    Check6->setEnabled(false);
+    Command7_Click(0);
+    SetzeAnzeige();
+    zentrieren();
+}
+
+void Fahrtregler4_3::Form_Unload(int& Cancel)
+{
+    Behalten::merke(*this, *this);
+    Geraetefenster::Form_Unload(Cancel);
+}
+
+// ---------------------------------------------------------------------------
+// Pages and handlers
+// ---------------------------------------------------------------------------
+
+void Fahrtregler4_3::Command7_Click(int Index)
+{
+    Seiten.zeige(Index >= 0 && Index <= 3 ? Index : 0);
+}
+
+void Fahrtregler4_3::Check2_Click()
+{
+    Auslieferzustand = Check2->isChecked();
+    SetzeAnzeige();
+}
+
+void Fahrtregler4_3::Option1_Click(int Index)
+{
+    familie7::modusGewaehlt(Steuerungsart, Check6, Index);
+}
+
+void Fahrtregler4_3::Option2_Click(int Index)
+{
+    if (Index == 1 || Index == 2) {
+        Text1(0)->setEnabled(Index == 1);
+        Text1(1)->setEnabled(Index == 2);
+    }
+}
+
+void Fahrtregler4_3::Option5_Click(int Index)
+{
+    // Bit 0 limits Out2, bit 1 Out3.
+    Text5->setEnabled((Index & 1) != 0);
+    Text6->setEnabled((Index & 2) != 0);
+}
+
+// ---------------------------------------------------------------------------
+// Motor curves
+// ---------------------------------------------------------------------------
+
+Kurvenseite& Fahrtregler4_3::Kurven()
+{
+    if (!m_kurven) {
+        Kurvenseite::Steuerung st;
+        st.liste = Combo2;
+        st.datei = Picture1;
+        st.geraet = Picture2;
+        st.senden = Check5;
+        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st,
+                                                 Kurvenseite::Kreuzwerte{});
+    }
+    return *m_kurven;
+}
+
+void Fahrtregler4_3::Command5_Click() { Kurven().Command5_Click(); }
+void Fahrtregler4_3::SetzeKennlinie() { Kurven().SetzeKennlinie(); }

@@ -1,0 +1,169 @@
+#pragma once
+// The window of the speed controller 4_3: a fixed area (port, firmware
+// identity, factory-state switch, the main buttons and the status window)
+// and four pages, switched by Command7(0..3): page 0 drive control, motor
+// curves and motor parameters, page 1 the weapon output Out1, page 2 the
+// switched outputs Out2 and Out3, page 3 the parameter channel RX5.
+//
+// German only. Every control is a public member under its own name;
+// elements of a control array are reached as Name(index), e.g. Option6(5).
+#include "devices/common/Geraetefenster.h"
+#include "devices/common/Kurvenseite.h"
+#include "devices/fahrtregler4_3/Records4_3.h"
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+#include <optional>
+
+namespace kette {
+struct Upload;
+struct Download;
+}
+
+class Fahrtregler4_3 : public Geraetefenster, public Parameter4_3, public Sollkurve {
+    Q_OBJECT
+public:
+    explicit Fahrtregler4_3(QWidget* parent = nullptr);
+    ~Fahrtregler4_3() override;
+
+    void Form_Load() override;
+    // Keeps the variables for the window's next opening, then closes the port.
+    void Form_Unload(int& Cancel) override;
+    Geraetezustand& Zustand() override { return *this; }
+    // Forgets the variables kept between openings, as at program start.
+    static void FormvariablenVergessen();
+
+    // The codes the option groups store: Option2 (Out1 modes) and Option6
+    // (RX5 functions) one bit per option; Option1 and Option5 their index.
+    static constexpr short Waffencodes[6] = {0, 1, 2, 4, 8, 0x10};
+    static constexpr short Parametercodes[7] = {0, 1, 2, 4, 8, 0x10, 0x20};
+
+    // ---- Pages and handlers ----------------------------------------------------
+    void Command7_Click(int Index);
+    void Check2_Click();
+    void Option1_Click(int Index);
+    void Option2_Click(int Index);
+    void Option5_Click(int Index);
+
+    // ---- Display and read-back (Anzeige4_3.cpp) ------------------------------------
+    void SetzeAnzeige() override;
+    // Reads every control back into the variables with the box rules. Always
+    // true; an entry that cannot travel as one byte is noted in Lesefehler
+    // (the download then sends nothing and names it).
+    bool LeseAnzeige();
+    std::optional<rec::FieldError> Lesefehler;
+
+    // ---- Motor curves -------------------------------------------------------------
+    Kurvenseite& Kurven();
+    void Command5_Click();
+    void SetzeKennlinie();
+
+    // ---- Exchanges (Fahrtregler4_3_Ketten.cpp) ------------------------------------
+    // "Daten lesen (Upload)": identity, date, P, W, S, the display, the curve.
+    void Command3_Click();
+    const kette::Upload& Uploadkette();
+    // "Daten übertragen (Download)": P, W, S, then the file curve.
+    void Command4_Click();
+    const kette::Download& Downloadkette();
+
+    // ---- Fixed area -------------------------------------------------------------------
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command8 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label7 = nullptr;
+    plat::ControlArray<QPushButton> Command7; // page buttons 0..3
+
+    // ---- Page 0: Frame3 drive control, Frame4 curves, Frame5 motor parameters ------
+    QGroupBox* Frame3 = nullptr;
+    plat::ControlArray<QRadioButton> Option1; // 0..4
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QCheckBox* Check6 = nullptr;
+
+    QGroupBox* Frame4 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* Label10 = nullptr;
+    plat::PictureBox* Picture1 = nullptr;
+    QLabel* Label11 = nullptr;
+    plat::PictureBox* Picture2 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QLabel* Label6 = nullptr;
+
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLineEdit* Text4 = nullptr;
+
+    // ---- Page 1: Frame6, weapon output Out1 ----------------------------------------------
+    QGroupBox* Frame6 = nullptr;
+    QLabel* Label12 = nullptr;
+    plat::ControlArray<QRadioButton> Option2; // 0..5
+    plat::ControlArray<QLineEdit> Text1;      // 0: 2 ms, 1: 130 ms time limit
+    QLabel* Label19 = nullptr;
+    plat::ControlArray<QCheckBox> Check3;     // 0 delayed braking, 1 no reverse
+    QLineEdit* Text8 = nullptr;
+    plat::ControlArray<QLabel> Label13;       // soft start
+    plat::ControlArray<QLineEdit> Text2;
+    QLabel* Label21 = nullptr;
+    QLineEdit* Text11 = nullptr;
+    QLabel* Label22 = nullptr;
+    QLineEdit* Text12 = nullptr;
+
+    // ---- Page 2: Frame7, switched outputs --------------------------------------------------
+    QGroupBox* Frame7 = nullptr;
+    QLabel* Label15 = nullptr;
+    plat::ControlArray<QRadioButton> Option5; // 0..3
+    QCheckBox* Check7 = nullptr;
+    QCheckBox* Check8 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLineEdit* Text5 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLabel* Label18 = nullptr;
+
+    // ---- Page 3: Frame8, parameter channel --------------------------------------------------
+    QGroupBox* Frame8 = nullptr;
+    QLabel* Label20 = nullptr;
+    plat::ControlArray<QRadioButton> Option6; // 0..6
+    QLabel* Label23 = nullptr;
+    QLineEdit* Text7 = nullptr;
+
+    // The controls the factory state disables.
+    QList<QWidget*> Parametersteuerung() const;
+
+private:
+    void erzeugeFesterBereich();
+    void erzeugeSeite0();
+    void erzeugeSeite1();
+    void erzeugeSeite2();
+    void erzeugeSeite3();
+    void verbindeHandler();
+
+    std::unique_ptr<Kurvenseite> m_kurven;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
+};

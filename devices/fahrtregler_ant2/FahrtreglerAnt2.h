@@ -1,0 +1,136 @@
+#pragma once
+// The window of the antweight speed controller Ant 2: port frame, factory
+// state, weapon channel, receiver type, drive modes with the cross mixer,
+// the motor curves, motor parameters, the live receiver and motor values,
+// the main buttons and the status window, all on one page.
+//
+// Every control is a public member under its own name; elements of a control
+// array are reached as Name(index), e.g. Option1(5).
+#include "devices/common/AntweightBasis.h"
+#include "devices/common/Geraetefenster.h"
+#include "devices/common/Kurvenseite.h"
+#include "devices/fahrtregler_ant2/RecordsAnt2.h"
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+namespace kette {
+struct Upload;
+struct Download;
+}
+
+class FahrtreglerAnt2 : public Geraetefenster,
+                        public ParameterAnt2,
+                        public Sollkurve,
+                        public antweight::Kurvenrahmen {
+    Q_OBJECT
+public:
+    explicit FahrtreglerAnt2(QWidget* parent = nullptr);
+    ~FahrtreglerAnt2() override;
+
+    void Form_Load() override;
+    Geraetezustand& Zustand() override { return *this; }
+
+    void Option1_Click(int Index);
+    void Check2_Click();
+    void Check3_Click();
+    void Check7_Click();
+    void Check8_Click();
+
+    // Variables to controls, by factory state and firmware level.
+    void SetzeAnzeige() override;
+    // Controls to variables; false when the boost duration is not a number
+    // 0..255 as typed. In mode 5 without "Default" the mixer is computed.
+    bool LeseAnzeige();
+
+    Kurvenseite& Kurven();
+    void Command5_Click();
+    void SetzeKennlinie();
+    // Reads and clamps the mixer boxes and computes the wheel tables from
+    // the curve in use (the file curve when Check5 is ticked).
+    void BerechneKreuzmischer();
+
+    // "Daten lesen (Upload)": identity, date, P, G at level 3, then the curve.
+    void Command3_Click();
+    // "Daten übertragen (Download)": P, G at level 3, the file curve when
+    // Check5 is ticked, the wheel tables at level 3 with the own mixer.
+    void Command4_Click();
+    // "Aktualisieren": one live status query.
+    void Command10_Click();
+    const kette::Upload& Uploadkette();
+    const kette::Download& Downloadkette();
+
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QPushButton* Command7 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QCheckBox* Check2 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QCheckBox* Check7 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    plat::ControlArray<QRadioButton> Option2; // 0..1
+    plat::ClickImage* Image2 = nullptr;
+
+    QGroupBox* Frame3 = nullptr;
+    plat::ControlArray<QRadioButton> Option1; // 0..5
+    QCheckBox* Check6 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QLabel* Label15 = nullptr;
+    QCheckBox* Check8 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    plat::ClickImage* Image1 = nullptr;
+
+    // The curve frame: Frame4, Label4, Combo2, Label10, Picture1, Check5, Label11,
+    // Picture2, Command5, Label6 (antweight::Kurvenrahmen).
+
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* Text1 = nullptr;
+
+    QGroupBox* Frame8 = nullptr;
+    QLabel* Label18 = nullptr;
+    plat::ControlArray<QLabel> Label20; // 0..3
+    QLabel* Label23 = nullptr;
+    QLabel* Label19 = nullptr;
+    QLabel* Label24 = nullptr;
+    QPushButton* Command10 = nullptr;
+
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    void erzeugeSteuerelemente();
+    void verbindeHandler();
+    antweight::Motorsteuerung motorsteuerung();
+    QList<QWidget*> parametersteuerung() const;
+    QList<QWidget*> mischersteuerung() const;
+    void zeigeMischer();
+
+    std::unique_ptr<Kurvenseite> m_kurven;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
+};
