@@ -4,6 +4,7 @@
 #include "devices/common/Bilder.h"
 #include "devices/common/Fernsteuerung.h"
 #include "devices/common/Ketten.h"
+#include "devices/common/Statusgruppe44.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/dadaruzarov_uzi1/TexteUzi1.h"
 #include "platform/Twips.h"
@@ -14,13 +15,6 @@
 using namespace ctl;
 
 namespace {
-
-const QString Strich = QStringLiteral("/");
-
-QLabel* trenner(QWidget* parent, const char* name, int left, int top, int width = 120)
-{
-    return label(parent, name, -1, Strich, left, top, width, 255, Qt::AlignHCenter | Qt::AlignTop);
-}
 
 void aktiv(std::initializer_list<QWidget*> ws, bool an)
 {
@@ -224,28 +218,8 @@ void Dadaruzarov_Uzi1::erzeugeSeite0()
     Check6 = check(Frame11, "Check6", -1, 120, 270, 3375, 615);
 
     Frame7 = frame(this, "Frame7", -1, QString(), 6000, 6480, 3615, 2580);
-    const int breite = 435;
-    Label18 = label(Frame7, "Label18", -1, QString(), 120, 300, 855);
-    Label19 = label(Frame7, "Label19", -1, QString(), 120, 600, 855);
-    QLabel** empfaengerStriche[] = {&Label23, &Label25, &Label43};
-    const char* empfaengerNamen[] = {"Label23", "Label25", "Label43"};
-    QLabel** ausgangStriche[] = {&Label24, &Label44};
-    const char* ausgangNamen[] = {"Label24", "Label44"};
-    for (int i = 0; i < 4; ++i) {
-        const int x = 960 + i * (breite + 120);
-        Label20.add(i, label(Frame7, "Label20", i, QStringLiteral("0"), x, 300, breite, 255,
-                             Qt::AlignRight | Qt::AlignTop));
-        if (i < 3) {
-            Label45.add(i, label(Frame7, "Label45", i, QStringLiteral("0"), x, 600, breite, 255,
-                                 Qt::AlignRight | Qt::AlignTop));
-            *empfaengerStriche[i] = trenner(Frame7, empfaengerNamen[i], x + breite, 300);
-        }
-        if (i < 2)
-            *ausgangStriche[i] = trenner(Frame7, ausgangNamen[i], x + breite, 600);
-    }
-    Label26 = label(Frame7, "Label26", -1, QStringLiteral("0.0"), 120, 960, 615, 255, Qt::AlignRight | Qt::AlignTop);
-    Label27 = label(Frame7, "Label27", -1, QStringLiteral("V"), 780, 960, 435);
-    Command10 = command(Frame7, "Command10", -1, QString(), 1320, 1260, 2175, 375);
+    basis44::erzeugeStatusgruppe(Frame7, {Label18, Label19, Label20, Label45, Label23, Label25, Label43, Label24,
+                                          Label44, Label26, Label27, Command10});
 }
 
 void Dadaruzarov_Uzi1::erzeugeSeite1()
@@ -353,7 +327,7 @@ void Dadaruzarov_Uzi1::erzeugeModusseiten()
     // Page 5: input 1 as single switches.
     Label57 = label(Frame13, "Label57", -1, QString(), 240, 300, 9015, 495);
     Text16.add(2, text(Frame13, "Text16", 2, QStringLiteral("10"), 7560, 870));
-    Label42 = trenner(Frame13, "Label42", 8055, 900, 225);
+    Label42 = basis44::trenner(Frame13, "Label42", 8055, 900, 225);
     Text16.add(3, text(Frame13, "Text16", 3, QStringLiteral("10"), 8280, 870));
     Label47 = label(Frame13, "Label47", -1, QString::fromUtf8("Zeitdauer Ausgang 1 bei Auslösung 1:"), 720, 2130, 3015);
     Text16.add(4, text(Frame13, "Text16", 4, QStringLiteral("10"), 3780, 2100));

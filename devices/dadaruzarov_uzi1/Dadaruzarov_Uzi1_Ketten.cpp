@@ -2,6 +2,9 @@
 // and the help calls, as tables on the chains the 4_4 generation shares.
 #include "devices/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
 
+#include "app/core/Disk.h"
+#include "app/core/Grund.h"
+
 #include "devices/common/Fahrtregler44Basis.h"
 #include "devices/common/Fernsteuerung.h"
 #include "devices/common/Ketten.h"
@@ -142,7 +145,19 @@ void Dadaruzarov_Uzi1::Command9_Click()
 
 void Dadaruzarov_Uzi1::Label49_Click(int Index)
 {
-    ZeigeSupportbild(QStringLiteral("Support_DE_PS_D1_W%1.jpg").arg(Index));
+    const QString datei = QStringLiteral("Support_DE_PS_D1_W%1.jpg").arg(Index);
+    if (!Grund::WebAktiv) {
+        ZeigeSupportbild(datei);
+        return;
+    }
+    // This window logs its web calls with the bare address, no quotes; the
+    // browser still gets the address as its one argument.
+    QString aufruf;
+    if (!ZeigeSupportDatei(datei, 0, aufruf))
+        return;
+    Statusfenster().SetDataStatusfenster(
+        true, QStringLiteral("Web-Call: ") + Grund::Browserpfad + QLatin1Char(' ') + SupportWebAdresse(datei),
+        QByteArray());
 }
 
 void Dadaruzarov_Uzi1::Label51_Click()

@@ -1,6 +1,7 @@
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
 
 #include "app/core/Grund.h"
+#include "devices/common/Statusgruppe44.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/common/Bilder.h"
 #include "devices/common/Fernsteuerung.h"
@@ -15,14 +16,6 @@
 using namespace ctl;
 
 namespace {
-
-const QString Strich = QStringLiteral("/");
-
-// A "/" between two values.
-QLabel* trenner(QWidget* parent, const char* name, int left, int top, int width = 120)
-{
-    return label(parent, name, -1, Strich, left, top, width, 255, Qt::AlignHCenter | Qt::AlignTop);
-}
 
 void aktiv(std::initializer_list<QWidget*> ws, bool an)
 {
@@ -169,14 +162,14 @@ void Fahrtregler4_4::erzeugeSeite0()
     schrift(Label55, 8.25, true);
 
     Text8 = text(Frame3, "Text8", -1, QStringLiteral("0"), 7200, 300, 480);
-    Label16 = trenner(Frame3, "Label16", 7680, 300);
+    Label16 = basis44::trenner(Frame3, "Label16", 7680, 300);
     Text9 = text(Frame3, "Text9", -1, QStringLiteral("75"), 7800, 300, 480);
     Label15 = label(Frame3, "Label15", -1, QStringLiteral("100/100"), 8460, 330, 855);
     Check8 = check(Frame3, "Check8", -1, 7200, 780, 1035);
     Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8340, 660, 1020, 1020);
     Image1->setPicture(BildKreuzmischer());
     Text10 = text(Frame3, "Text10", -1, QStringLiteral("-50"), 7200, 1320, 480);
-    Label17 = trenner(Frame3, "Label17", 7680, 1320);
+    Label17 = basis44::trenner(Frame3, "Label17", 7680, 1320);
     Text6 = text(Frame3, "Text6", -1, QStringLiteral("50"), 7800, 1320, 420);
     Text6->setReadOnly(true);
     Text7 = text(Frame3, "Text7", -1, QStringLiteral("4"), 8700, 1710, 300, 285);
@@ -205,28 +198,8 @@ void Fahrtregler4_4::erzeugeSeite0()
 
     // Live status of receiver, motors and battery.
     Frame7 = frame(this, "Frame7", -1, QString(), 6000, 7260, 3615, 1800);
-    const int breite = 435;
-    Label18 = label(Frame7, "Label18", -1, QString(), 120, 300, 855);
-    Label19 = label(Frame7, "Label19", -1, QString(), 120, 600, 855);
-    QLabel** empfaengerStriche[] = {&Label23, &Label25, &Label43};
-    const char* empfaengerNamen[] = {"Label23", "Label25", "Label43"};
-    QLabel** motorStriche[] = {&Label24, &Label44};
-    const char* motorNamen[] = {"Label24", "Label44"};
-    for (int i = 0; i < 4; ++i) {
-        const int x = 960 + i * (breite + 120);
-        Label20.add(i, label(Frame7, "Label20", i, QStringLiteral("0"), x, 300, breite, 255,
-                             Qt::AlignRight | Qt::AlignTop));
-        if (i < 3) {
-            Label45.add(i, label(Frame7, "Label45", i, QStringLiteral("0"), x, 600, breite, 255,
-                                 Qt::AlignRight | Qt::AlignTop));
-            *empfaengerStriche[i] = trenner(Frame7, empfaengerNamen[i], x + breite, 300);
-        }
-        if (i < 2)
-            *motorStriche[i] = trenner(Frame7, motorNamen[i], x + breite, 600);
-    }
-    Label26 = label(Frame7, "Label26", -1, QStringLiteral("0.0"), 120, 960, 615, 255, Qt::AlignRight | Qt::AlignTop);
-    Label27 = label(Frame7, "Label27", -1, QStringLiteral("V"), 780, 960, 435);
-    Command10 = command(Frame7, "Command10", -1, QString(), 1320, 1260, 2175, 375);
+    basis44::erzeugeStatusgruppe(Frame7, {Label18, Label19, Label20, Label45, Label23, Label25, Label43, Label24,
+                                          Label44, Label26, Label27, Command10});
 }
 
 void Fahrtregler4_4::erzeugeSeite1()
@@ -367,7 +340,7 @@ void Fahrtregler4_4::erzeugeWaffenseiten()
     Label57 = label(Frame13, "Label57", -1, QString(), 240, 300, 9015, 495);
     Check6 = check(Frame13, "Check6", -1, 360, 840, 8895);
     Text16.add(2, text(Frame13, "Text16", 2, QStringLiteral("10"), 7560, 1110));
-    Label42 = trenner(Frame13, "Label42", 8055, 1140, 225);
+    Label42 = basis44::trenner(Frame13, "Label42", 8055, 1140, 225);
     Text16.add(3, text(Frame13, "Text16", 3, QStringLiteral("10"), 8280, 1110));
     Label47 = label(Frame13, "Label47", -1, QString(), 720, 2370, 3015);
     Text16.add(4, text(Frame13, "Text16", 4, QStringLiteral("10"), 3780, 2340));

@@ -7,23 +7,27 @@
 // travel in one byte stops the download with a message naming it.
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
 
-#include "app/core/System.h"
+#include "devices/common/Fahrtregler44Basis.h"
 #include "devices/common/Ketten.h"
-
-#include <algorithm>
+#include "devices/common/Kurvenschritte.h"
 
 namespace {
 
 using kette::Text;
 
-// A record step: its letter, its status label and what it leaves when an
-// earlier record went unacknowledged.
-struct Satzschritt {
-    char buchstabe;
-    Text label;
-    Text auslassen;
-    QByteArray auslassBytes;
-};
+// The record steps and what each leaves after a record without
+// acknowledgement.
+std::vector<basis44::Satzschritt> downloadsaetze()
+{
+    const QByteArray blank(" ");
+    return {
+        {'P', Text::M(10), Text(), QByteArray()},
+        {'W', Text::M(11), Text::M(11, " Fail"), blank},
+        {'T', Text::M(24), Text::M(24, ": Fail"), QByteArray()},
+        {'S', Text::M(12), Text::M(12, ": Fail"), blank},
+        {'G', Text::M(13), Text::M(13, ": Fail"), blank},
+    };
+}
 
 } // namespace
 
@@ -42,25 +46,8 @@ const kette::Download& Fahrtregler4_4::Downloadkette()
             return Lesefehler;
         return records4_4::Saetze().pruefeAlle(*this);
     };
+    d->schritte = basis44::Satzschritte(downloadsaetze(), [this](char b) { return records4_4::baue(b, *this); });
 
-    const QByteArray blank(" ");
-    const Satzschritt saetze[] = {
-        {'P', Text::M(10), Text(), QByteArray()},
-        {'W', Text::M(11), Text::M(11, " Fail"), blank},
-        {'T', Text::M(24), Text::M(24, ": Fail"), QByteArray()},
-        {'S', Text::M(12), Text::M(12, ": Fail"), blank},
-        {'G', Text::M(13), Text::M(13, ": Fail"), blank},
-    };
-    for (const Satzschritt& z : saetze) {
-        Downloadschritt s;
-        s.buchstabe = z.buchstabe;
-        s.label = z.label;
-        s.loeschen = z.buchstabe == 'P';
-        s.baue = [this, b = z.buchstabe] { return records4_4::baue(b, *this); };
-        s.auslassLabel = z.auslassen;
-        s.auslassBytes = z.auslassBytes;
-        d->schritte.push_back(s);
-    }
     // G: the mixer boxes as they stand now; the default form goes out only
     // while the device is known to hold its own values.
     Downloadschritt& g = d->schritte.back();
@@ -84,58 +71,10 @@ const kette::Download& Fahrtregler4_4::Downloadkette()
     };
     d->schritte.push_back(gQuittiert);
 
-    // The file curve.
-    Downloadschritt kurve;
-    kurve.art = Downloadschritt::Art::Punkte;
-    kurve.bedingung = [this] { return Check5->isChecked(); };
-    kurve.bereit = [this] {
-        if (!KennlinieGeladen) {
-            ZeigeMeldung(Meldung(16));
-            return false;
-        }
-        if (SollAnzahl < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(15));
-            return false;
-        }
-        return true;
-    };
-    kette::Reihe punkte;
-    punkte.von = 1;
-    punkte.bis = [this] { return int(SollAnzahl); };
-    punkte.baue = [this](int n) { return rec::Punkttelegramm('K', n, SollKennlinie[size_t(n)]); };
-    punkte.quittiert = [this](int n) {
-        // The device holds points 1..n of the file curve now.
-        IstAnzahl = short(n);
-        IstKennlinie[size_t(n)] = SollKennlinie[size_t(n)];
-        IstPunktErhalten[size_t(n)] = true;
-        std::fill(IstPunktErhalten.begin() + n + 1, IstPunktErhalten.end(), false);
-        if (IstAnzahl >= kennlinie::MinSendbar)
-            KennlinieGueltig = true;
-    };
-    kurve.reihen = {punkte};
-    kurve.danach = [this] { SetzeAnzeige(); };
-    d->schritte.push_back(kurve);
-
-    // The wheel tables of the window's own mixer, up to the point count of
-    // the curve in use.
-    const auto anzahl = [this] { return int(Check5->isChecked() ? SollAnzahl : IstAnzahl); };
-    Downloadschritt tabellen;
-    tabellen.art = Downloadschritt::Art::Punkte;
-    tabellen.bedingung = [this] { return KreuzmischerAktiv; };
-    tabellen.bereit = [this, anzahl] {
-        if (anzahl() < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(17));
-            return false;
-        }
-        return true;
-    };
-    for (const auto& [b, t] : {std::pair<char, const kreuzmischer::Tabelle*>{'I', &Innen}, {'A', &Aussen}}) {
-        kette::Reihe r;
-        r.bis = [anzahl] { return std::min(anzahl(), kreuzmischer::Tabellengroesse - 1); };
-        r.baue = [b = b, t = t](int i) { return rec::Punkttelegramm(b, i, (*t)[size_t(i)]); };
-        tabellen.reihen.push_back(r);
-    }
-    d->schritte.push_back(tabellen);
+    // The file curve, then the wheel tables of the window's own mixer up to
+    // the point count of the curve in use.
+    d->schritte.push_back(kette::Dateikurvenschritt(*this, *this, Check5));
+    d->schritte.push_back(kette::Radtabellenschritt(*this, *this, Check5, [this] { return KreuzmischerAktiv; }));
 
     m_download = std::move(d);
     return *m_download;

@@ -163,6 +163,8 @@ const Lesefall Lesefaelle[] = {
     {"SchaltzeitLeer", [](auto* w) { return w->Text16(3); }, "", "10", [](auto* w) { return w->SchaltzeitA2; }, 10},
     {"Duozeit130", [](auto* w) { return w->Text16(9); }, "130", "120", [](auto* w) { return w->DuoZeiten[2]; }, 120},
     {"Seilzug300", [](auto* w) { return w->Text16(11); }, "300", "254", [](auto* w) { return w->SeilzugZeitlimit; }, 254},
+    {"Softstartanteil51", [](auto* w) { return w->Text13(1); }, "51", "51", [](auto* w) { return w->SoftstartLeistung; }, 130},
+    {"Pause12Leer", [](auto* w) { return w->Text16(12); }, "", "0", [](auto* w) { return w->Richtungswechselpause; }, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxen, LeseUzi1,
@@ -171,6 +173,108 @@ INSTANTIATE_TEST_SUITE_P(Boxen, LeseUzi1,
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::string(std::get<1>(info.param)).substr(0, 2);
                          });
+
+// Choosing another mode by hand: the options of the other groups clear,
+// the group's fields follow, and reading back gives the chosen mode.
+struct Wahlfall {
+    const char* name;
+    short gespeichert;
+    int gewaehlt;
+    bool hBruecke; // the H-bridge fields enabled, the others not
+};
+void PrintTo(const Wahlfall& f, std::ostream* os) { *os << f.name; }
+
+class ModuswahlUzi1 : public FensterUzi1, public ::testing::WithParamInterface<Wahlfall> {};
+
+TEST_P(ModuswahlUzi1, RaeumtDieAnderenGruppenAuf)
+{
+    const Wahlfall& f = GetParam();
+    w->Waffenmodus = f.gespeichert;
+    parameteransicht();
+    ASSERT_EQ(gewaehlt(), QList<int>{f.gespeichert});
+
+    w->Option11(f.gewaehlt)->click();
+
+    EXPECT_EQ(gewaehlt(), QList<int>{f.gewaehlt});
+    for (QWidget* c : {static_cast<QWidget*>(w->Text16(1)), static_cast<QWidget*>(w->Text16(11)),
+                       static_cast<QWidget*>(w->Text16(12)), static_cast<QWidget*>(w->Label9),
+                       static_cast<QWidget*>(w->Check4)})
+        EXPECT_EQ(c->isEnabled(), f.hBruecke) << c->objectName().toStdString();
+    for (QWidget* c : {static_cast<QWidget*>(w->Text16(2)), static_cast<QWidget*>(w->Text16(10)),
+                       static_cast<QWidget*>(w->Text17(2)), static_cast<QWidget*>(w->Label17(5)),
+                       static_cast<QWidget*>(w->Check1(1))})
+        EXPECT_EQ(c->isEnabled(), !f.hBruecke) << c->objectName().toStdString();
+    // The first time limit keeps its state whatever the group.
+    EXPECT_TRUE(w->Text16(0)->isEnabled());
+    w->LeseAnzeige();
+    EXPECT_EQ(w->Waffenmodus, f.gewaehlt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, ModuswahlUzi1,
+                         ::testing::Values(Wahlfall{"Von_6_auf_9", 6, 9, false}, Wahlfall{"Von_15_auf_2", 15, 2, true},
+                                           Wahlfall{"Von_9_auf_16", 9, 16, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The warning limits of a LiPo (nominal 3.7 V, recommended 3.4 V and 3.2 V).
+struct Grenzfall {
+    const char* name;
+    const char* eingabe;
+    const char* danach;
+    float wert;
+};
+void PrintTo(const Grenzfall& f, std::ostream* os) { *os << f.name; }
+
+class GrenzeUzi1 : public FensterUzi1, public ::testing::WithParamInterface<std::tuple<Grenzfall, const char*>> {};
+
+TEST_P(GrenzeUzi1, ErsteWarngrenze)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(std::get<1>(GetParam()))));
+    const Grenzfall& f = std::get<0>(GetParam());
+    w->Akkutyp = 1;
+    w->Zellenzahl = 3;
+    w->LedModus = 1;
+    w->Warngrenze1 = 3.3f;
+    w->Warngrenze2 = 3.1f;
+    parameteransicht();
+    ASSERT_EQ(w->Combo3->currentText(), QStringLiteral("LiPo"));
+    const auto lokal = [](const char* t) { return QString::fromUtf8(t).replace('.', QLocale().decimalPoint()); };
+    w->Text1(0)->setText(lokal(f.eingabe));
+
+    w->LeseAnzeige();
+
+    EXPECT_EQ(w->Text1(0)->text(), lokal(f.danach));
+    EXPECT_FLOAT_EQ(w->Warngrenze1, f.wert);
+    EXPECT_FLOAT_EQ(w->Warngrenze2, 3.1f);
+    EXPECT_FALSE(w->Lesefehler.has_value());
+}
+
+const Grenzfall Grenzfaelle[] = {
+    {"Ueber_Nennspannung_3_8", "3.8", "3.4", 3.4f},
+    {"Nennspannung_3_7", "3.7", "3.7", 3.7f},
+    {"Leer", "", "3.4", 3.4f},
+    {"Null", "0", "0", 3.4f},
+};
+
+INSTANTIATE_TEST_SUITE_P(Grenzen, GrenzeUzi1,
+                         ::testing::Combine(::testing::ValuesIn(Grenzfaelle), ::testing::Values("de_DE", "en_GB")),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::string(std::get<1>(info.param)).substr(0, 2);
+                         });
+
+TEST_F(FensterUzi1, LeistungsreduzierungNurAusDenErstenZweiZeichen)
+{
+    const struct {
+        const char* text;
+        short code;
+    } faelle[] = {{"50%", 1}, {"25%", 2}, {"50x", 1}, {"5%", 0}, {" 0%", 0}, {"", 0}};
+    parameteransicht();
+    for (const auto& f : faelle) {
+        plat::setComboText(w->Combo5(0), QString::fromLatin1(f.text));
+        w->LeseAnzeige();
+        EXPECT_EQ(w->Leistungsreduzierung1, f.code) << f.text;
+    }
+}
 
 TEST_F(FensterUzi1, SoftstartLeistungVomGeraet)
 {
@@ -228,6 +332,16 @@ TEST_F(FensterUzi1, FernRecord)
     w->HScroll1(1)->setValue(61);
     plat::setComboText(w->Combo6, QStringLiteral("10"));
     EXPECT_EQ(w->RemoteTelegramm().frame.toHex(' '), QByteArray("02 52 4b 81 3d 5f 5f ff ff ff ff 03"));
+}
+
+TEST_F(FensterUzi1, AbbruchOhnePortnummerBehaeltDenGespeichertenWert)
+{
+    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nDADARUZAROV_Uzi1=4\r\n");
+    Grund::ComPortFahrtregler = 0;
+    w->Command1->click();
+    const QString ini = QString::fromLatin1(ordner.read(QStringLiteral("ZUL_KES_Tools.Ini")));
+    EXPECT_TRUE(ini.contains(QStringLiteral("DADARUZAROV_Uzi1=4"))) << ini.toStdString();
+    EXPECT_FALSE(ini.contains(QStringLiteral("DADARUZAROV_Uzi1=0"))) << ini.toStdString();
 }
 
 TEST_F(FensterUzi1, AbbruchSchreibtDenPortUnterEigenemSchluessel)
