@@ -19,10 +19,11 @@ need_packages() {
 
 BASE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 
-# Optimised lightly and without debug information: the tool waits on its
-# devices, not on its processor, and this halves the build time.
+# Optimised lightly and without debug information (the tool waits on its
+# devices, not on its processor), and each library's sources compiled
+# together: a build on two cores takes minutes, not a quarter of an hour.
 build() {
   cmake -S "$HERE" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${ZUL_BUILD_TYPE:-Release}" \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" "$@" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 "$@" >/dev/null
   cmake --build "$BUILD" --parallel "$(nproc)"
 }

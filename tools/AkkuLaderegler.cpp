@@ -12,15 +12,15 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include "tools/Steuerzeichen.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <QSerialPort>
 
-namespace {
+using namespace steuerzeichen;
 
-constexpr char STX = 0x02;
-constexpr char ETX = 0x03;
-constexpr char LF = 0x0A;
+namespace {
 
 const char* const kWarten = "Warten auf Auswahl der RS232-Schnittstelle und Start";
 const char* const kLeer = "  -.-";

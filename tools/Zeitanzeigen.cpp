@@ -12,15 +12,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include "tools/Steuerzeichen.h"
+
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
 
-namespace {
+using namespace steuerzeichen;
 
-constexpr char STX = 0x02;
-constexpr char ETX = 0x03;
+namespace {
 
 const char* const kErklaerung =
     "In diesem Programmteil können zu den Arena-Zeitanzeigen bestimmte Startzeiten, die aktuelle "

@@ -1,4 +1,5 @@
 #include "devices/common/Fahrtregler44Basis.h"
+#include "devices/common/Statuswerte.h"
 
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/Geraetefenster.h"
@@ -55,20 +56,14 @@ std::vector<kette::Downloadschritt> Satzschritte(const std::vector<Satzschritt>&
     return l;
 }
 
+using namespace statuswerte;
+
 namespace {
 
 constexpr int Mindestlaenge = 16;   // STX, "R", 12 channel bytes, battery, ETX
-constexpr int EmpfaengerMitte = 94; // receiver input at the stick's centre
-constexpr int EmpfaengerHub = 34;   // receiver steps of full travel
-constexpr int Rueckwaerts = 2;
 constexpr int Akkubyte = 15;
 
 // Byte nr of the reply, counted from 1 at the STX.
-int byteNr(const QByteArray& antwort, int nr)
-{
-    return static_cast<unsigned char>(antwort.at(nr - 1));
-}
-
 } // namespace
 
 void Statusabfrage(Geraetefenster& f, const Statusfelder& s)
@@ -85,16 +80,16 @@ void Statusabfrage(Geraetefenster& f, const Statusfelder& s)
     };
     abfrage.zeige = [s](const QByteArray& antwort) {
         for (int k = 0; k < 4; ++k) {
-            const int e = byteNr(antwort, 3 * k + 3);
-            const int r = byteNr(antwort, 3 * k + 4);
-            const int m = r == Rueckwaerts ? -byteNr(antwort, 3 * k + 5) : byteNr(antwort, 3 * k + 5);
-            const float empfaenger = float(e - EmpfaengerMitte) / float(EmpfaengerHub) * 100.0f;
+            const int e = byteAn(antwort, 3 * k + 3);
+            const int r = byteAn(antwort, 3 * k + 4);
+            const int m = r == Rueckwaerts ? -byteAn(antwort, 3 * k + 5) : byteAn(antwort, 3 * k + 5);
+            const float empfaenger = float(e - EmpfaengerNeutral) / float(EmpfaengerHub) * 100.0f;
             (*s.empfaenger)(k)->setText(plat::formatNumber(double(empfaenger), 0));
             if (k < 3)
                 (*s.ausgaenge)(k)->setText(plat::formatNumber(m / 2.55, 0));
         }
         Akkudaten& a = *s.akku;
-        a.Akkurohwert = short(byteNr(antwort, Akkubyte));
+        a.Akkurohwert = short(byteAn(antwort, Akkubyte));
         a.Akkuspannung = ::Akkuspannung(a.Akkurohwert, a.VoltProStufe);
         const QString volt = plat::formatNumber(double(a.Akkuspannung), 1);
         const bool werkszustand = s.werkszustand->isChecked();

@@ -31,6 +31,7 @@
 // Every framed reply is logged; only one of 11 bytes or more with "R" at
 // byte 2 is shown.
 #include "devices/common/Fahrtregler45Basis.h"
+#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
@@ -171,6 +172,8 @@ bool Fahrtregler45Basis::lesbar(const QLineEdit* box)
     const double x = plat::roundHalfEven(e.x);
     return x >= -32768 && x <= 32767;
 }
+
+using namespace statuswerte;
 
 namespace {
 
@@ -375,15 +378,7 @@ void Fahrtregler45Basis::Command4_Click()
 
 namespace {
 
-constexpr int EmpfaengerNeutral = 94;
-constexpr int EmpfaengerHub = 34;
-constexpr int Rueckwaerts = 2;
 constexpr int Mindestlaenge = 11;
-
-int byteAn(const QByteArray& antwort, int nr) // nr counts from 1 at the STX
-{
-    return static_cast<unsigned char>(antwort.at(nr - 1));
-}
 
 QString empfaengerText(int b)
 {

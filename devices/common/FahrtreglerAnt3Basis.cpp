@@ -17,19 +17,6 @@ using namespace ctl;
 
 namespace {
 
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        if (w)
-            w->setEnabled(an);
-}
-
-void sichtbar(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setVisible(an);
-}
-
 QLabel* strich(QWidget* parent, const char* name, int index, int left, int top, int width = 120)
 {
     return label(parent, name, index, QStringLiteral("/"), left, top, width, 255, Qt::AlignHCenter | Qt::AlignTop);

@@ -1,6 +1,7 @@
 // The parameter display: every variable of the window into its control, with
 // the encodings the records use, and which controls can be edited.
 #include "devices/common/FahrtreglerAnt3Basis.h"
+#include "devices/common/Steuerelemente.h"
 
 #include "devices/common/Leseregeln.h"
 #include "platform/Numbers.h"
@@ -9,14 +10,9 @@
 #include <initializer_list>
 #include <vector>
 
-namespace {
+using namespace ctl;
 
-void aktiv(const std::vector<QWidget*>& ws, bool an)
-{
-    for (QWidget* w : ws)
-        if (w)
-            w->setEnabled(an);
-}
+namespace {
 
 template <class T>
 void alle(std::vector<QWidget*>& ziel, const plat::ControlArray<T>& a, int von, int bis)

@@ -1,6 +1,7 @@
 // The exchanges of a window of the antweight controller 3 design with its
 // device, its curve page, remote page and help files.
 #include "devices/common/FahrtreglerAnt3Basis.h"
+#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/Fernsteuerung.h"
@@ -14,6 +15,8 @@
 // records and the 40 points of the device's motor curve, as one table run by
 // the shared upload chain.
 // ---------------------------------------------------------------------------
+
+using namespace statuswerte;
 
 namespace {
 
@@ -308,14 +311,6 @@ namespace {
 // Per group three bytes from byte 3 on (byte numbers count from 1 at the
 // STX), then the battery byte and the ETX.
 constexpr int Gruppenbytes = 3;
-constexpr int EmpfaengerNeutral = 94;
-constexpr float EmpfaengerHub = 34; // counts for 100 %
-constexpr int Rueckwaerts = 2;
-
-int byteNr(const QByteArray& antwort, int nr)
-{
-    return static_cast<unsigned char>(antwort.at(nr - 1));
-}
 
 } // namespace
 
@@ -336,15 +331,15 @@ void FahrtreglerAnt3Basis::Command10_Click()
     };
     a.zeige = [this, gruppen, akkubyte](const QByteArray& antwort) {
         for (int i = 0; i < gruppen; ++i) {
-            const int e = byteNr(antwort, 3 * i + 3);
-            const int richtung = byteNr(antwort, 3 * i + 4);
-            const int m = byteNr(antwort, 3 * i + 5);
+            const int e = byteAn(antwort, 3 * i + 3);
+            const int richtung = byteAn(antwort, 3 * i + 4);
+            const int m = byteAn(antwort, 3 * i + 5);
             const float prozent = float(e - EmpfaengerNeutral) / EmpfaengerHub * 100.0f;
             Label20(i)->setText(plat::formatNumber(double(prozent), 0));
             if (QLabel* motor = Label45(i))
                 motor->setText(plat::formatNumber((richtung == Rueckwaerts ? -m : m) / 2.55, 0));
         }
-        Akkurohwert = short(byteNr(antwort, akkubyte));
+        Akkurohwert = short(byteAn(antwort, akkubyte));
         Akkuspannung = ::Akkuspannung(Akkurohwert, VoltProStufe);
         const QString volt = plat::formatNumber(double(Akkuspannung), 1);
         const bool klammer = Check2->isChecked();

@@ -72,6 +72,29 @@ void modusknoepfe(const std::vector<Moduszeile>& zeilen, plat::ControlArray<QRad
     }
 }
 
+namespace {
+template <class Liste>
+void setzeAktiv(const Liste& ws, bool an)
+{
+    for (QWidget* w : ws)
+        if (w)
+            w->setEnabled(an);
+}
+template <class Liste>
+void setzeSichtbar(const Liste& ws, bool an)
+{
+    for (QWidget* w : ws)
+        if (w)
+            w->setVisible(an);
+}
+} // namespace
+
+void aktiv(std::initializer_list<QWidget*> ws, bool an) { setzeAktiv(ws, an); }
+void aktiv(const QList<QWidget*>& ws, bool an) { setzeAktiv(ws, an); }
+void aktiv(const std::vector<QWidget*>& ws, bool an) { setzeAktiv(ws, an); }
+void sichtbar(std::initializer_list<QWidget*> ws, bool an) { setzeSichtbar(ws, an); }
+void sichtbar(const QList<QWidget*>& ws, bool an) { setzeSichtbar(ws, an); }
+
 QFont fensterSchrift(qreal size, bool bold) { return plat::uiFont(size, bold); }
 
 void schrift(QWidget* w, qreal size, bool bold) { w->setFont(fensterSchrift(size, bold)); }

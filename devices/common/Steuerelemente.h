@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QList>
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 #include <vector>
 
@@ -73,6 +75,27 @@ struct Moduszeile {
 void modusknoepfe(const std::vector<Moduszeile>& zeilen, plat::ControlArray<QRadioButton>& optionen,
                   const char* optionName, plat::ControlArray<plat::ClickLabel>& hilfen, const char* hilfeName,
                   const std::function<int(int)>& hilfeIndex = {});
+
+// Enabling and showing groups of controls; null entries are passed over.
+void aktiv(std::initializer_list<QWidget*> ws, bool an);
+void aktiv(const QList<QWidget*>& ws, bool an);
+void aktiv(const std::vector<QWidget*>& ws, bool an);
+void sichtbar(std::initializer_list<QWidget*> ws, bool an = true);
+void sichtbar(const QList<QWidget*>& ws, bool an = true);
+template <class T>
+void aktivAlle(const plat::ControlArray<T>& a, bool an)
+{
+    for (const auto& [i, c] : a.items())
+        c->setEnabled(an);
+}
+// Elements von..bis of a control array (missing elements passed over).
+template <class T>
+void aktivBereich(const plat::ControlArray<T>& a, int von, int bis, bool an)
+{
+    for (int i = von; i <= bis; ++i)
+        if (T* c = a(i))
+            c->setEnabled(an);
+}
 
 // The device windows' dialog font (8.25 pt unless given).
 QFont fensterSchrift(qreal size = 8.25, bool bold = false);

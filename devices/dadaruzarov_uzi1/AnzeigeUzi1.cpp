@@ -1,6 +1,7 @@
 // The display of the parameter set: every variable into its control, and
 // which controls can be edited (the factory view locks the parameters).
 #include "devices/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
+#include "devices/common/Steuerelemente.h"
 
 #include "devices/common/Leseregeln.h"
 #include "platform/Controls.h"
@@ -8,20 +9,9 @@
 
 #include <initializer_list>
 
+using namespace ctl;
+
 namespace {
-
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(an);
-}
-
-template <class T>
-void aktivAlle(const plat::ControlArray<T>& a, bool an)
-{
-    for (const auto& [i, c] : a.items())
-        c->setEnabled(an);
-}
 
 QString zahl(long long v) { return QString::number(v); }
 

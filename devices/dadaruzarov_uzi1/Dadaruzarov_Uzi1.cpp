@@ -16,12 +16,6 @@ using namespace ctl;
 
 namespace {
 
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(an);
-}
-
 // A caption with its number box at the right-hand edge of its row.
 struct Feldzeile {
     QLabel* beschriftung;

@@ -43,12 +43,6 @@ QPixmap BildPfeile()
     return bild;
 }
 
-void aktiv(const QList<QWidget*>& steuerelemente, bool an)
-{
-    for (QWidget* w : steuerelemente)
-        w->setEnabled(an);
-}
-
 QString zahl(int v) { return QString::number(v); }
 
 } // namespace

@@ -6,27 +6,18 @@
 // again before the outer pass goes on; a control whose value does not change
 // runs nothing, so the nesting ends.
 #include "devices/fahrtregler4_1/Fahrtregler4_1.h"
+#include "devices/common/Steuerelemente.h"
 
 #include "devices/common/Leseregeln.h"
 #include "devices/fahrtregler4_1/Texte4_1.h"
 #include "platform/Numbers.h"
 
+using namespace ctl;
+
 using lese::Grenze;
 using lese::Grenzen;
 
 namespace {
-
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(an);
-}
-
-void sichtbar(const QList<QWidget*>& ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setVisible(an);
-}
 
 QString ganz(double v)
 {

@@ -10,6 +10,7 @@
 //
 // Queries carry no filler (STX "?" letter ETX); replies carry no letter.
 #include "devices/fahrtregler4_1/Fahrtregler4_1.h"
+#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
@@ -20,19 +21,13 @@
 
 #include <algorithm>
 
+using namespace statuswerte;
+
 namespace {
 
 constexpr int OhneFueller = -1;
 
 // Receiver input 94 is the stick's neutral, 34 steps are full travel.
-constexpr int EmpfaengerNeutral = 94;
-constexpr int EmpfaengerHub = 34;
-constexpr int Rueckwaerts = 2;
-
-int byteAn(const QByteArray& antwort, int nr) // nr counts from 1 at the STX
-{
-    return static_cast<unsigned char>(antwort.at(nr - 1));
-}
 
 QString empfaengerText(int wert)
 {

@@ -19,11 +19,6 @@ constexpr int Seitenbreite = 9495;
 
 using Behalten = Formvariablen<Parameter4_3>;
 
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(an);
-}
 } // namespace
 
 void Fahrtregler4_3::FormvariablenVergessen()

@@ -2,6 +2,7 @@
 // control, with the encodings the records use, and which controls can be
 // edited (the factory display locks the parameters).
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
+#include "devices/common/Steuerelemente.h"
 
 #include "devices/common/Leseregeln.h"
 #include "platform/Controls.h"
@@ -10,26 +11,9 @@
 #include <cmath>
 #include <initializer_list>
 
+using namespace ctl;
+
 namespace {
-
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(an);
-}
-
-void sichtbar(std::initializer_list<QWidget*> ws)
-{
-    for (QWidget* w : ws)
-        w->setVisible(true);
-}
-
-template <class T>
-void aktivAlle(const plat::ControlArray<T>& a, bool an)
-{
-    for (const auto& [i, c] : a.items())
-        c->setEnabled(an);
-}
 
 QString zahl(long long v)
 {

@@ -15,16 +15,6 @@
 
 using namespace ctl;
 
-namespace {
-
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(an);
-}
-
-} // namespace
-
 Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
     : Geraetefenster(Texte4_4(), parent)
 {

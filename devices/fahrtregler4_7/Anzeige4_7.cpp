@@ -1,6 +1,7 @@
 // The parameter display: every variable of the window into its control, with
 // the encodings the records use, and which controls can be edited.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
+#include "devices/common/Steuerelemente.h"
 
 #include "devices/common/Leseregeln.h"
 
@@ -15,29 +16,9 @@
 #include <QRadioButton>
 #include <initializer_list>
 
+using namespace ctl;
+
 namespace {
-
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        if (w)
-            w->setEnabled(an);
-}
-
-void sichtbar(std::initializer_list<QWidget*> ws)
-{
-    for (QWidget* w : ws)
-        if (w)
-            w->setVisible(true);
-}
-
-template <class T>
-void aktivBereich(const plat::ControlArray<T>& a, int von, int bis, bool an)
-{
-    for (int i = von; i <= bis; ++i)
-        if (T* c = a(i))
-            c->setEnabled(an);
-}
 
 void haken(QCheckBox* c, bool an)
 {

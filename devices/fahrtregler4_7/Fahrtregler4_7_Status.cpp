@@ -7,6 +7,7 @@
 //
 // Nothing is polled: each click asks once.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
+#include "devices/common/Statuswerte.h"
 
 #include "devices/common/DeviceLink.h"
 #include "devices/common/Ketten.h"
@@ -15,22 +16,16 @@
 #include "platform/Numbers.h"
 #include "platform/SerialControl.h"
 
+using namespace statuswerte;
+
 namespace {
 
 // Receiver input 94 is the stick's neutral, 34 steps are full travel.
-constexpr int EmpfaengerNeutral = 94;
-constexpr int EmpfaengerHub = 34;
-constexpr int Rueckwaerts = 2;
 
 // The frame must hold every byte that is read: byte 15 (the battery), and
 // bytes 16 and 17 from firmware level 2 on.
 constexpr int MindestlaengeStufe1 = 16;
 constexpr int MindestlaengeStufe2 = 18;
-
-int byteAn(const QByteArray& antwort, int nr) // nr counts from 1 at the STX
-{
-    return static_cast<unsigned char>(antwort.at(nr - 1));
-}
 
 // Whole-number display: the nearest whole number.
 QString ganz(double v)

@@ -14,18 +14,6 @@ namespace {
 constexpr int Modi = 6;          // Option1(0..5)
 constexpr int ModusMischer = 5;  // linear cross-stick steering with the cross mixer
 
-void aktiv(const QList<QWidget*>& steuerelemente, bool an)
-{
-    for (QWidget* w : steuerelemente)
-        w->setEnabled(an);
-}
-
-void sichtbar(const QList<QWidget*>& steuerelemente, bool an)
-{
-    for (QWidget* w : steuerelemente)
-        w->setVisible(an);
-}
-
 } // namespace
 
 FahrtreglerAnt2::FahrtreglerAnt2(QWidget* parent) : Geraetefenster(TexteAnt2(), parent)

@@ -15,6 +15,7 @@
 // Live status: one "?R" per click; the receiver inputs and both motors in
 // percent.
 #include "devices/fahrtregler_ant2/FahrtreglerAnt2.h"
+#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/ErsteGeneration.h"
@@ -24,19 +25,13 @@
 
 #include <algorithm>
 
+using namespace statuswerte;
+
 namespace {
 
 // Receiver input 94 is the stick's neutral, 34 steps are full travel.
-constexpr int EmpfaengerNeutral = 94;
-constexpr int EmpfaengerHub = 34;
-constexpr int Rueckwaerts = 2;
 constexpr int StatusMindestlaenge = 9; // STX "R" six values ETX
 constexpr short StufeKreuzmischer = 3;
-
-int byteAn(const QByteArray& antwort, int nr) // nr counts from 1 at the STX
-{
-    return static_cast<unsigned char>(antwort.at(nr - 1));
-}
 
 QString ganz(double v) { return QString::number(plat::roundHalfEvenToInt(v)); }
 

@@ -1,6 +1,7 @@
 // The parameter display: every variable of the window into its control, and
 // which controls can be edited (factory state, drive mode, "Default" mixer).
 #include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
+#include "devices/common/Steuerelemente.h"
 
 #include "devices/common/Leseregeln.h"
 #include "platform/Controls.h"
@@ -8,26 +9,9 @@
 
 #include <initializer_list>
 
+using namespace ctl;
+
 namespace {
-
-void aktiv(std::initializer_list<QWidget*> ws, bool an)
-{
-    for (QWidget* w : ws)
-        w->setEnabled(an);
-}
-
-void sichtbar(std::initializer_list<QWidget*> ws)
-{
-    for (QWidget* w : ws)
-        w->setVisible(true);
-}
-
-template <class T>
-void aktivAlle(const plat::ControlArray<T>& a, bool an)
-{
-    for (const auto& [i, c] : a.items())
-        c->setEnabled(an);
-}
 
 // A percent byte as the whole percent shown.
 QString prozent(short wert)

@@ -8,24 +8,19 @@
 // Every receiver value is shown, the motor outputs of the first three groups
 // only. "Werte senden" writes the remote page's record R once.
 #include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
+#include "devices/common/Statuswerte.h"
 
 #include "devices/common/Ketten.h"
 #include "platform/Numbers.h"
 
+using namespace statuswerte;
+
 namespace {
 
 // Receiver input 94 is the stick's neutral, 34 steps are full travel.
-constexpr int EmpfaengerNeutral = 94;
-constexpr int EmpfaengerHub = 34;
-constexpr int Rueckwaerts = 2;
 constexpr int Gruppen = 8;
 constexpr int Motoren = 3;
 constexpr int Statuslaenge = recordsBeetle1::Statuslaenge;
-
-int byteAn(const QByteArray& antwort, int nr) // nr counts from 1 at the STX
-{
-    return static_cast<unsigned char>(antwort.at(nr - 1));
-}
 
 } // namespace
 

@@ -27,12 +27,6 @@ using namespace ctl;
 
 namespace {
 
-void aktiv(const QList<QWidget*>& steuerelemente, bool an)
-{
-    for (QWidget* w : steuerelemente)
-        w->setEnabled(an);
-}
-
 // A box's whole number when it lies in min..max; nothing for an empty box,
 // text that is no number, or a number outside.
 std::optional<short> imBereich(const QLineEdit* box, int min, int max)

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kBrowserMeldung = QStringLiteral(
+const QString kBrowserPfadFehlt = QStringLiteral(
     " Bitte zuerst bei den Einstellungen einen gültigen Pfad für den Aufruf des Webbrowsers hinterlegen.");
 
 // Text that a shell would act on: blanks, quotes, a command separator, command substitutions.
@@ -69,7 +69,7 @@ TEST_P(SupportDateiFehler, MeldetUndLaesstAufrufStehen)
     EXPECT_FALSE(ZeigeSupportDatei(QStringLiteral("Fahrtregler4_7.pdf"), 0, aufruf));
     EXPECT_EQ(aufruf, QStringLiteral("wie vorher"));
     const QString erwartet = f.meldung ? QString::fromUtf8(f.meldung).replace(QStringLiteral("%P"), Grund::Programmpfad)
-                                       : kBrowserMeldung;
+                                       : kBrowserPfadFehlt;
     EXPECT_EQ(scripted().texts(), QStringList{erwartet});
     plat::waitMs(300);
     EXPECT_FALSE(browser.gestartet());

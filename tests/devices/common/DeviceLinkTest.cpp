@@ -13,19 +13,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include "support/Bytes.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
 
 namespace {
-
-QByteArray B(std::initializer_list<int> bytes)
-{
-    QByteArray b;
-    for (int v : bytes)
-        b.append(char(v));
-    return b;
-}
 
 // A whole record reply: STX letter d1..d9 ETX.
 QByteArray satz(char letter, std::initializer_list<int> daten)

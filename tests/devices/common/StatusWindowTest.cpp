@@ -8,17 +8,11 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include "support/Bytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray B(std::initializer_list<int> bytes)
-{
-    QByteArray b;
-    for (int v : bytes)
-        b.append(char(v));
-    return b;
-}
 
 QString zeichen(int n)
 {
