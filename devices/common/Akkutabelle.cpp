@@ -172,3 +172,12 @@ const Akkutabelle& StandardAkkutabelle()
     });
     return t;
 }
+
+void Akkulisten(QComboBox* typ, QComboBox* zellen)
+{
+    plat::clearCombo(typ);
+    plat::addItems(typ, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
+                         QStringLiteral("Pb-Gel")});
+    plat::setComboText(typ, QStringLiteral("LiPo"));
+    plat::setComboText(zellen, QStringLiteral("3S"));
+}

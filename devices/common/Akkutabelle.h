@@ -82,6 +82,10 @@ struct Akkuanzeige {
 // and Pb-Gel 6..12 cells.
 const Akkutabelle& StandardAkkutabelle();
 
+// The battery boxes as loading leaves them: the four types listed, "LiPo"
+// and "3S" shown.
+void Akkulisten(QComboBox* typ, QComboBox* zellen);
+
 // The battery page's procedures over one window's variables and controls.
 class Spannungsueberwachung {
 public:

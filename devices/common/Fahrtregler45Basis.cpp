@@ -1,4 +1,6 @@
 #include "devices/common/Fahrtregler45Basis.h"
+#include "devices/common/Akkutabelle.h"
+#include "devices/common/Leseregeln.h"
 
 #include "app/core/Grund.h"
 #include "devices/common/Bilder.h"
@@ -450,11 +452,7 @@ void Fahrtregler45Basis::Form_Load()
         f->setVisible(false);
     Label38->setVisible(false);
 
-    plat::clearCombo(Combo3);
-    plat::addItems(Combo3, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
-                            QStringLiteral("Pb-Gel")});
-    plat::setComboText(Combo3, QStringLiteral("LiPo"));
-    plat::setComboText(Combo4, QStringLiteral("3S"));
+    Akkulisten(Combo3, Combo4);
 
     RemoteBetrieb = false;
     short* werte[] = {&RemoteWert1, &RemoteWert2, &RemoteWert3};

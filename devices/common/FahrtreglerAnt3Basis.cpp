@@ -1,4 +1,6 @@
 #include "devices/common/FahrtreglerAnt3Basis.h"
+#include "devices/common/Akkutabelle.h"
+#include "devices/common/Leseregeln.h"
 
 #include "app/core/Grund.h"
 #include "devices/common/Steuerelemente.h"
@@ -497,11 +499,7 @@ void FahrtreglerAnt3Basis::Form_Load()
     Check5->setEnabled(false);
     Command7_Click(0);
 
-    plat::clearCombo(Combo3);
-    plat::addItems(Combo3, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
-                            QStringLiteral("Pb-Gel")});
-    plat::setComboText(Combo3, QStringLiteral("LiPo"));
-    plat::setComboText(Combo4, QStringLiteral("3S"));
+    Akkulisten(Combo3, Combo4);
 
     // Every remote channel at neutral; the neutral buttons of the first
     // channels selected.
@@ -519,16 +517,9 @@ void FahrtreglerAnt3Basis::Form_Load()
         plat::setOption((*knoepfe[k])(1), true);
     plat::setOption(Option10(0), true);
 
-    plat::clearCombo(Combo6);
-    plat::addItems(Combo6, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")});
-    plat::setComboText(Combo6, QStringLiteral(" 2"));
+    Fernsteuerung::Gueltigkeitsliste(Combo6);
 
-    for (const auto& [i, c] : Combo5.items()) {
-        plat::clearCombo(c);
-        plat::addItems(c, {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")});
-    }
-    plat::setComboText(Combo5(0), QStringLiteral("50%"));
-    plat::setComboText(Combo5(1), QStringLiteral(" 0%"));
+    lese::Reduzierungslisten(Combo5(0), Combo5(1));
 
     VoltProStufe = recordsAnt3::VoltProStufe;
 

@@ -1,6 +1,7 @@
 #include "devices/common/Fernsteuerung.h"
 
 #include "devices/common/Steuerelemente.h"
+#include "platform/Controls.h"
 #include "platform/Numbers.h"
 
 #include <QComboBox>
@@ -159,6 +160,13 @@ void Fernsteuerung::prozentVerlassen(int k)
         c.regler->setValue(Neutralwert);
     }
     *c.wert = short(c.regler->value());
+}
+
+void Fernsteuerung::Gueltigkeitsliste(QComboBox* liste)
+{
+    plat::clearCombo(liste);
+    plat::addItems(liste, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")});
+    plat::setComboText(liste, QStringLiteral(" 2"));
 }
 
 int Fernsteuerung::Gueltigkeitscode() const

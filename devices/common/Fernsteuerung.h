@@ -87,6 +87,9 @@ public:
     void richtungGewaehlt(int kanal, int knopf);
     void prozentVerlassen(int kanal);
 
+    // Fills the validity list " 2", " 5", "10" (seconds) and chooses " 2".
+    static void Gueltigkeitsliste(QComboBox* liste);
+
     // The validity time as the device's code (15, 45, 75; any other text 15).
     int Gueltigkeitscode() const;
     // The record: the fixed receiver-mode record in local operation, else

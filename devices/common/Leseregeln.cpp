@@ -1,6 +1,7 @@
 #include "devices/common/Leseregeln.h"
 
 #include "devices/common/Akkutabelle.h"
+#include "platform/Controls.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -243,6 +244,16 @@ void zeigeZwilling(QLineEdit* box0, QLineEdit* box1, short wert)
 void gleiche(const QLineEdit* von, QLineEdit* nach)
 {
     nach->setText(von->text());
+}
+
+void Reduzierungslisten(QComboBox* erste, QComboBox* zweite)
+{
+    for (QComboBox* c : {erste, zweite}) {
+        plat::clearCombo(c);
+        plat::addItems(c, {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")});
+    }
+    plat::setComboText(erste, QStringLiteral("50%"));
+    plat::setComboText(zweite, QStringLiteral(" 0%"));
 }
 
 } // namespace lese

@@ -220,4 +220,8 @@ void zeigeZwilling(QLineEdit* box0, QLineEdit* box1, short wert);
 // The focus rule of twin boxes: the box left gives its text to the other.
 void gleiche(const QLineEdit* von, QLineEdit* nach);
 
+// Fills both power-reduction lists with "50%", "25%", " 0%" and chooses
+// "50%" in the first, " 0%" in the second.
+void Reduzierungslisten(QComboBox* erste, QComboBox* zweite);
+
 } // namespace lese

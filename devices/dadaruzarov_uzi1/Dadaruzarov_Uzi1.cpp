@@ -1,4 +1,6 @@
 #include "devices/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
+#include "devices/common/Akkutabelle.h"
+#include "devices/common/Leseregeln.h"
 
 #include "app/core/Grund.h"
 #include "devices/common/Bilder.h"
@@ -417,27 +419,16 @@ void Dadaruzarov_Uzi1::Form_Load()
 
     Command7_Click(0);
 
-    plat::clearCombo(Combo3);
-    plat::addItems(Combo3, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
-                            QStringLiteral("Pb-Gel")});
-    plat::setComboText(Combo3, QStringLiteral("LiPo"));
-    plat::setComboText(Combo4, QStringLiteral("3S"));
+    Akkulisten(Combo3, Combo4);
 
     for (const auto& [i, s] : HScroll1.items())
         s->setValue(recordsUzi1::Neutralwert);
     plat::setOption(Option7(1), true);
     plat::setOption(Option8(1), true);
 
-    plat::clearCombo(Combo6);
-    plat::addItems(Combo6, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")});
-    plat::setComboText(Combo6, QStringLiteral(" 2"));
+    Fernsteuerung::Gueltigkeitsliste(Combo6);
 
-    for (const auto& [i, c] : Combo5.items()) {
-        plat::clearCombo(c);
-        plat::addItems(c, {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")});
-    }
-    plat::setComboText(Combo5(0), QStringLiteral("50%"));
-    plat::setComboText(Combo5(1), QStringLiteral(" 0%"));
+    lese::Reduzierungslisten(Combo5(0), Combo5(1));
 
     VoltProStufe = recordsUzi1::VoltProStufe;
     plat::setOption(Option6(0), true);

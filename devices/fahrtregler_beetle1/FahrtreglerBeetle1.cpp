@@ -1,4 +1,7 @@
 #include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
+#include "devices/common/Akkutabelle.h"
+#include "devices/common/Leseregeln.h"
+#include "devices/common/Fernsteuerung.h"
 
 #include "app/core/Grund.h"
 #include "devices/common/Steuerelemente.h"
@@ -402,11 +405,7 @@ void FahrtreglerBeetle1::Form_Load()
     Check5->setEnabled(false);
     Command7_Click(0);
 
-    plat::clearCombo(Combo3);
-    plat::addItems(Combo3, {QStringLiteral("LiPo"), QStringLiteral("LiFePO4"), QStringLiteral("NiCd"),
-                            QStringLiteral("Pb-Gel")});
-    plat::setComboText(Combo3, QStringLiteral("LiPo"));
-    plat::setComboText(Combo4, QStringLiteral("3S"));
+    Akkulisten(Combo3, Combo4);
 
     plat::clearCombo(Combo7);
     plat::addItems(Combo7, {QStringLiteral("0 Standard"), QStringLiteral("1 Faktor 1.12"),
@@ -432,16 +431,9 @@ void FahrtreglerBeetle1::Form_Load()
     plat::setOption(Option8(1), true);
     plat::setOption(Option9(1), true);
 
-    plat::clearCombo(Combo6);
-    plat::addItems(Combo6, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")});
-    plat::setComboText(Combo6, QStringLiteral(" 2"));
+    Fernsteuerung::Gueltigkeitsliste(Combo6);
 
-    for (const auto& [i, c] : Combo5.items()) {
-        plat::clearCombo(c);
-        plat::addItems(c, {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")});
-    }
-    plat::setComboText(Combo5(0), QStringLiteral("50%"));
-    plat::setComboText(Combo5(1), QStringLiteral(" 0%"));
+    lese::Reduzierungslisten(Combo5(0), Combo5(1));
 
     VoltProStufe = recordsBeetle1::VoltProStufe;
 

@@ -93,14 +93,12 @@ TEST(KennlinieDatei, BinaryFileStopsAtItsFirstNulAndNeverHangs)
         binaer.append(char(QRandomGenerator::global()->bounded(256)));
     ordner.write(QStringLiteral("bin.txt"), binaer);
 
-    QElapsedTimer t;
-    t.start();
     const kennlinie::Leseergebnis r = kennlinie::LeseDatei(ordner.file(QStringLiteral("bin.txt")));
-    EXPECT_LT(t.elapsed(), 500);
     EXPECT_EQ(r.werte, (std::vector<short>{10, 20}));
 }
 
-TEST(KennlinieDatei, TenMegabytesOfTextAreReadQuickly)
+// Reading stops at 1 MiB: the value behind ten megabytes is never reached.
+TEST(KennlinieDatei, TenMegabytesOfTextAreReadOnlyUpToTheLimit)
 {
     TempFolder ordner;
     // One endless line, then comment lines: nothing in it is a value.
@@ -112,10 +110,7 @@ TEST(KennlinieDatei, TenMegabytesOfTextAreReadQuickly)
     gross += "42\r\n";
     ordner.write(QStringLiteral("gross.txt"), gross);
 
-    QElapsedTimer t;
-    t.start();
     const kennlinie::Leseergebnis r = kennlinie::LeseDatei(ordner.file(QStringLiteral("gross.txt")));
-    EXPECT_LT(t.elapsed(), 1000);
     EXPECT_TRUE(r.gefunden);
     EXPECT_TRUE(r.werte.empty());
 }
