@@ -1,5 +1,6 @@
 #include "devices/fahrtregler4_7/Records4_7.h"
 
+#include "devices/common/Saetze47.h"
 #include "devices/common/Satztabelle.h"
 #include "devices/common/Spannungssatz.h"
 
@@ -17,100 +18,11 @@ using rec::plain;
 
 using rec::bytes;
 
-// A byte value as received, with one value standing for "not set".
-Field plainOr(const QString& name, short P::*m, std::function<short(int)> received)
-{
-    return rec::plainOr<P, short>(name, m, std::move(received));
-}
+Layout makeP() { return rec47::Motorsatz<P>(); }
 
-Layout makeP()
-{
-    Layout l;
-    l.letter = 'P';
-    l.fixedForms = {{[](const P& p) { return p.Auslieferzustand; }, QByteArray(9, '\0')}};
-    l.fields = {
-        fixed<P>(QStringLiteral("Marke"), rec::Fuellbyte,
-                 [](P& p, int v) { p.Auslieferzustand = (v == 0); }),
-        Field{QStringLiteral("Steuerungsart"), [](const P& p) { return double(p.Steuerungsart); },
-              [](P& p, int v) {
-                  p.Steuerungsart = short(v & 0x0F);
-                  p.FunktionZusatzkanal = 0;
-                  if (v & 0x40)
-                      p.FunktionZusatzkanal = 2;
-                  if (v & 0x20)
-                      p.FunktionZusatzkanal = 1;
-              }},
-        Field{QStringLiteral("Schalterbits"),
-              [](const P& p) {
-                  int b = 0;
-                  if (p.LinksRechtsVertauscht)
-                      b |= 0x01;
-                  if (p.VorRueckVertauscht)
-                      b |= 0x02;
-                  if (p.EmpfaengerFutaba)
-                      b |= 0x04;
-                  if (p.FailsafeBeide)
-                      b |= 0x80;
-                  return double(b);
-              },
-              [](P& p, int v) {
-                  p.LinksRechtsVertauscht = v & 0x01;
-                  p.VorRueckVertauscht = v & 0x02;
-                  p.EmpfaengerFutaba = v & 0x04;
-                  p.FailsafeBeide = v & 0x80;
-              }},
-        plain(QStringLiteral("Motorfrequenz"), &P::Motorfrequenz),
-        plain(QStringLiteral("StotterPulse"), &P::StotterPulse),
-        plain(QStringLiteral("StotterPulsdauer"), &P::StotterPulsdauer),
-        plainOr(QStringLiteral("Anfahrrampe"), &P::Anfahrrampe,
-                [](int v) { return short(v == 255 ? 0 : v); }),
-        plainOr(QStringLiteral("Monoblockmodus"), &P::Monoblockmodus,
-                [](int v) { return short(v > 2 ? 0 : v); }),
-        plainOr(QStringLiteral("Bremsrampe"), &P::Bremsrampe,
-                [](int v) { return short(v == 255 ? 0 : v); }),
-    };
-    return l;
-}
+Layout makeW() { return rec47::Waffensatz<P>(); }
 
-Layout makeW()
-{
-    Layout l;
-    l.letter = 'W';
-    l.fields = {
-        plain(QStringLiteral("Waffenmodus"), &P::Waffenmodus),
-        plain(QStringLiteral("WaffeStotterPulse"), &P::WaffeStotterPulse),
-        plain(QStringLiteral("WaffeStotterPulsdauer"), &P::WaffeStotterPulsdauer),
-        plain(QStringLiteral("SoftstartLeistung"), &P::SoftstartLeistung),
-        plain(QStringLiteral("SoftstartZeit"), &P::SoftstartZeit),
-        plain(QStringLiteral("BremsVerzoegerung"), &P::BremsVerzoegerung),
-        plain(QStringLiteral("Leistungslimit"), &P::Leistungslimit),
-        plainOr(QStringLiteral("KurzLangZeit"), &P::KurzLangZeit,
-                [](int v) { return short(v > 20 ? 5 : v); }),
-        plainOr(QStringLiteral("KurzZeitA1"), &P::KurzZeitA1,
-                [](int v) { return short(v == 255 ? 10 : v); }),
-    };
-    return l;
-}
-
-Layout makeT()
-{
-    Layout l;
-    l.letter = 'T';
-    l.fields = {
-        Field{QStringLiteral("ZeitlimitHBruecke"),
-              [](const P& p) { return double(p.ZeitlimitHBruecke[0]); },
-              [](P& p, int v) { p.ZeitlimitHBruecke[0] = p.ZeitlimitHBruecke[1] = short(v); }},
-        plain(QStringLiteral("SchaltzeitA1"), &P::SchaltzeitA1),
-        plain(QStringLiteral("SchaltzeitA2"), &P::SchaltzeitA2),
-        plain(QStringLiteral("Ausloesezeit1"), &P::Ausloesezeit1),
-        plain(QStringLiteral("Ausloesezeit2"), &P::Ausloesezeit2),
-        plain(QStringLiteral("Folgezeit"), &P::Folgezeit),
-        plain(QStringLiteral("FolgeA1"), &P::FolgeA1),
-        plain(QStringLiteral("FolgePause"), &P::FolgePause),
-        plain(QStringLiteral("FolgeA2"), &P::FolgeA2),
-    };
-    return l;
-}
+Layout makeT() { return rec47::Waffenzeitensatz<P>(); }
 
 Field duoZeit(int i)
 {
