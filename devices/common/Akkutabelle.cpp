@@ -181,3 +181,19 @@ void Akkulisten(QComboBox* typ, QComboBox* zellen)
     plat::setComboText(typ, QStringLiteral("LiPo"));
     plat::setComboText(zellen, QStringLiteral("3S"));
 }
+
+Akkuanzeige Akkusteuerung(QComboBox* Combo3, QComboBox* Combo4, QLineEdit* grenze1, QLineEdit* grenze2,
+                          QLabel* Label29, QLabel* Label22, std::vector<QWidget*> ledOptionen,
+                          std::function<QString()> empfohlen)
+{
+    Akkuanzeige a;
+    a.typ = Combo3;
+    a.zellen = Combo4;
+    a.grenze1 = grenze1;
+    a.grenze2 = grenze2;
+    a.nennZelle = Label29;
+    a.nennPack = Label22;
+    a.ledOptionen = std::move(ledOptionen);
+    a.empfohlen = std::move(empfohlen);
+    return a;
+}

@@ -78,6 +78,14 @@ struct Akkuanzeige {
     std::function<QString()> empfohlen;
 };
 
+// The battery page's controls as the windows name them: Combo3 type,
+// Combo4 cells, Text1(0)/(1) limits, Label29/Label22 nominal voltages, the
+// LED options that need a battery type (may be none), the recommendation's
+// lead text.
+Akkuanzeige Akkusteuerung(QComboBox* Combo3, QComboBox* Combo4, QLineEdit* grenze1, QLineEdit* grenze2,
+                          QLabel* Label29, QLabel* Label22, std::vector<QWidget*> ledOptionen,
+                          std::function<QString()> empfohlen);
+
 // The battery table most windows share: LiPo 3..6, LiFePO4 3..6, NiCd 10..20
 // and Pb-Gel 6..12 cells.
 const Akkutabelle& StandardAkkutabelle();

@@ -543,15 +543,8 @@ void FahrtreglerAnt3Basis::Form_Unload(int& Cancel)
 Spannungsueberwachung& FahrtreglerAnt3Basis::Akku()
 {
     if (!m_akku) {
-        Akkuanzeige a;
-        a.typ = Combo3;
-        a.zellen = Combo4;
-        a.grenze1 = Text1(0);
-        a.grenze2 = Text1(1);
-        a.nennZelle = Label29;
-        a.nennPack = Label22;
-        a.ledOptionen = {Option2(1), Option2(2), Option2(3), Option2(4)};
-        a.empfohlen = [this] { return Meldung(1); };
+        Akkuanzeige a = Akkusteuerung(Combo3, Combo4, Text1(0), Text1(1), Label29, Label22,
+                                      {Option2(1), Option2(2), Option2(3), Option2(4)}, [this] { return Meldung(1); });
         m_akku = std::make_unique<Spannungsueberwachung>(recordsAnt3::AkkutabelleAnt3(), *this, std::move(a));
     }
     return *m_akku;

@@ -75,14 +75,8 @@ Dadaruzarov_Uzi1::~Dadaruzarov_Uzi1() = default;
 Spannungsueberwachung& Dadaruzarov_Uzi1::Akku()
 {
     if (!m_akku) {
-        Akkuanzeige a;
-        a.typ = Combo3;
-        a.zellen = Combo4;
-        a.grenze1 = Text1(0);
-        a.grenze2 = Text1(1);
-        a.nennZelle = Label29;
-        a.nennPack = Label22;
-        a.empfohlen = [this] { return Meldung(1); };
+        Akkuanzeige a = Akkusteuerung(Combo3, Combo4, Text1(0), Text1(1), Label29, Label22, {},
+                                          [this] { return Meldung(1); });
         m_akku = std::make_unique<Spannungsueberwachung>(StandardAkkutabelle(), *this, a);
     }
     return *m_akku;

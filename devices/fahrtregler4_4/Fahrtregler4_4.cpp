@@ -67,15 +67,9 @@ Fahrtregler4_4::~Fahrtregler4_4() = default;
 Spannungsueberwachung& Fahrtregler4_4::Akku()
 {
     if (!m_akku) {
-        Akkuanzeige a;
-        a.typ = Combo3;
-        a.zellen = Combo4;
-        a.grenze1 = Text1(0);
-        a.grenze2 = Text1(1);
-        a.nennZelle = Label29;
-        a.nennPack = Label22;
         // No LED option depends on the battery type in this window.
-        a.empfohlen = [this] { return Meldung(1); };
+        Akkuanzeige a = Akkusteuerung(Combo3, Combo4, Text1(0), Text1(1), Label29, Label22, {},
+                                          [this] { return Meldung(1); });
         m_akku = std::make_unique<Spannungsueberwachung>(StandardAkkutabelle(), *this, a);
     }
     return *m_akku;

@@ -19,15 +19,8 @@
 Spannungsueberwachung& Fahrtregler4_7::Akku()
 {
     if (!m_akku) {
-        Akkuanzeige a;
-        a.typ = Combo3;
-        a.zellen = Combo4;
-        a.grenze1 = Text1(0);
-        a.grenze2 = Text1(1);
-        a.nennZelle = Label29;
-        a.nennPack = Label22;
-        a.ledOptionen = {Option2(1), Option2(2), Option2(3), Option2(4)};
-        a.empfohlen = [this] { return Meldung(1); };
+        Akkuanzeige a = Akkusteuerung(Combo3, Combo4, Text1(0), Text1(1), Label29, Label22,
+                                      {Option2(1), Option2(2), Option2(3), Option2(4)}, [this] { return Meldung(1); });
         m_akku = std::make_unique<Spannungsueberwachung>(records4_7::Akkutabelle4_7(),
                                                          static_cast<Akkudaten&>(*this), a);
     }

@@ -537,15 +537,9 @@ void FahrtreglerBeetle1::Text11_LostFocus() { Fern().prozentVerlassen(2); }
 Spannungsueberwachung& FahrtreglerBeetle1::Akku()
 {
     if (!m_akku) {
-        Akkuanzeige a;
-        a.typ = Combo3;
-        a.zellen = Combo4;
-        a.grenze1 = Text1(0);
-        a.grenze2 = Text1(1);
-        a.nennZelle = Label29;
-        a.nennPack = Label22;
         // Leaving the type box frees no monitor option in this window.
-        a.empfohlen = [this] { return Meldung(1); };
+        Akkuanzeige a = Akkusteuerung(Combo3, Combo4, Text1(0), Text1(1), Label29, Label22, {},
+                                          [this] { return Meldung(1); });
         m_akku = std::make_unique<Spannungsueberwachung>(recordsBeetle1::AkkutabelleBeetle1(),
                                                          static_cast<Akkudaten&>(*this), a);
     }
