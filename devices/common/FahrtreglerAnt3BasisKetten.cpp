@@ -240,19 +240,7 @@ void FahrtreglerAnt3Basis::Command4_Click()
 Kurvenseite& FahrtreglerAnt3Basis::Kurven()
 {
     if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        st.innenStand = Text10;
-        st.aussenStand = Text6;
-        st.kurve = Text7;
-        st.innenMax = Text8;
-        st.aussenMax = Text9;
-        const Kurvenseite::Kreuzwerte kw{&KreuzInnenStand, &KreuzAussenStand, &KreuzInnenMax,
-                                         &KreuzAussenMax,  &KreuzKurve,       &KreuzIndex};
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, kw);
+        m_kurven = Standardkurvenseite(*this);
     }
     return *m_kurven;
 }

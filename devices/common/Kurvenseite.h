@@ -8,6 +8,7 @@
 #include "devices/common/Record.h"
 
 #include <array>
+#include <memory>
 
 class Geraetefenster;
 class QCheckBox;
@@ -80,3 +81,26 @@ private:
     Steuerung m_st;
     Kreuzwerte m_kw;
 };
+
+// The curve page as the windows of the 4_7 design name it: Combo2, Picture1,
+// Picture2, Check5, the mixer boxes Text10, Text6, Text7, Text8, Text9 and
+// the variables KreuzInnenStand ... KreuzIndex. W is the window, which is
+// its own Sollkurve.
+template <class W>
+std::unique_ptr<Kurvenseite> Standardkurvenseite(W& w, rec::Prozentregel regel = rec::Prozentregel::Doppelt)
+{
+    Kurvenseite::Steuerung st;
+    st.liste = w.Combo2;
+    st.datei = w.Picture1;
+    st.geraet = w.Picture2;
+    st.senden = w.Check5;
+    st.innenStand = w.Text10;
+    st.aussenStand = w.Text6;
+    st.kurve = w.Text7;
+    st.innenMax = w.Text8;
+    st.aussenMax = w.Text9;
+    st.prozentregel = regel;
+    const Kurvenseite::Kreuzwerte kw{&w.KreuzInnenStand, &w.KreuzAussenStand, &w.KreuzInnenMax,
+                                     &w.KreuzAussenMax,  &w.KreuzKurve,       &w.KreuzIndex};
+    return std::make_unique<Kurvenseite>(w, static_cast<Sollkurve&>(w), st, kw);
+}

@@ -557,20 +557,7 @@ void FahrtreglerBeetle1::Combo4_LostFocus() { Akku().Combo4_LostFocus(); }
 Kurvenseite& FahrtreglerBeetle1::Kurven()
 {
     if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        st.innenStand = Text10;
-        st.aussenStand = Text6;
-        st.kurve = Text7;
-        st.innenMax = Text8;
-        st.aussenMax = Text9;
-        st.prozentregel = recordsBeetle1::Prozentregel;
-        Kurvenseite::Kreuzwerte kw{&KreuzInnenStand, &KreuzAussenStand, &KreuzInnenMax,
-                                   &KreuzAussenMax,  &KreuzKurve,       &KreuzIndex};
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, kw);
+        m_kurven = Standardkurvenseite(*this, recordsBeetle1::Prozentregel);
     }
     return *m_kurven;
 }
