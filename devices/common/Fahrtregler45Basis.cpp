@@ -454,35 +454,10 @@ void Fahrtregler45Basis::Form_Load()
 
     Akkulisten(Combo3, Combo4);
 
-    RemoteBetrieb = false;
-    short* werte[] = {&RemoteWert1, &RemoteWert2, &RemoteWert3};
-    for (int k = 0; k < 3; ++k) {
-        *werte[k] = Neutralwert;
-        HScroll1(k)->setValue(Neutralwert);
-    }
-    for (auto* gruppe : {&Option7, &Option8, &Option9})
-        plat::setOption((*gruppe)(1), true);
+    Fern().Startwerte();
     plat::setOption(Option10(0), true);
-
-    // Validity times, then the two power reductions (each list filled anew).
-    const QStringList prozente = {QStringLiteral("50%"), QStringLiteral("25%"), QStringLiteral(" 0%")};
-    const std::tuple<QComboBox*, QStringList, QString> listen[] = {
-        {Combo6, {QStringLiteral(" 2"), QStringLiteral(" 5"), QStringLiteral("10")}, QStringLiteral(" 2")},
-        {Combo5(0), prozente, QString()},
-        {Combo5(1), prozente, QString()},
-    };
-    for (const auto& [box, eintraege, text] : listen) {
-        plat::clearCombo(box);
-        plat::addItems(box, eintraege);
-        if (!text.isEmpty())
-            plat::setComboText(box, text);
-    }
-    plat::setComboText(Combo5(0), prozente[0]);
-    plat::setComboText(Combo5(1), prozente[2]);
-
+    lese::Reduzierungslisten(Combo5(0), Combo5(1));
     VoltProStufe = m_modell.voltProStufe;
-    plat::setOption(Option6(0), true);
-    RemoteBetrieb = false;
 
     SetzeAnzeige();
     AnzeigeRemoteSetzen();

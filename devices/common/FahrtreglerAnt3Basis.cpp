@@ -503,28 +503,10 @@ void FahrtreglerAnt3Basis::Form_Load()
 
     // Every remote channel at neutral; the neutral buttons of the first
     // channels selected.
-    RemoteBetrieb = false;
-    short* const richtung[] = {&RemoteRichtung1, &RemoteRichtung2, &RemoteRichtung3, &RemoteRichtung4,
-                               &RemoteRichtung5};
-    short* const wert[] = {&RemoteWert1, &RemoteWert2, &RemoteWert3, &RemoteWert4, &RemoteWert5};
-    for (int k = 0; k < m_bauart.kanaele; ++k) {
-        *richtung[k] = 0;
-        *wert[k] = Neutralwert;
-        HScroll1(k)->setValue(Neutralwert);
-    }
-    plat::ControlArray<QRadioButton>* const knoepfe[] = {&Option7, &Option8, &Option9, &Option12, &Option4};
-    for (int k = 0; k < m_bauart.startknoepfe; ++k)
-        plat::setOption((*knoepfe[k])(1), true);
+    Fern().Startwerte(m_bauart.startknoepfe);
     plat::setOption(Option10(0), true);
-
-    Fernsteuerung::Gueltigkeitsliste(Combo6);
-
     lese::Reduzierungslisten(Combo5(0), Combo5(1));
-
     VoltProStufe = recordsAnt3::VoltProStufe;
-
-    plat::setOption(Option6(0), true);
-    RemoteBetrieb = false;
 
     SetzeAnzeige();
     AnzeigeRemoteSetzen();

@@ -162,6 +162,25 @@ void Fernsteuerung::prozentVerlassen(int k)
     *c.wert = short(c.regler->value());
 }
 
+void Fernsteuerung::Startwerte(int mitNeutralknopf)
+{
+    for (int k = 0; k < int(m_s.kanaele.size()); ++k) {
+        const Kanal& c = m_s.kanaele[size_t(k)];
+        *c.wert = Neutralwert;
+        if (c.richtung)
+            *c.richtung = ZoneNeutral;
+        c.regler->setValue(Neutralwert);
+        if (mitNeutralknopf < 0 || k < mitNeutralknopf)
+            plat::setOption((*c.knoepfe)(KnopfNeutral), true);
+    }
+    if (m_s.gueltigkeit)
+        Gueltigkeitsliste(m_s.gueltigkeit);
+    if (m_s.betrieb)
+        plat::setOption((*m_s.betrieb)(0), true);
+    if (m_s.remoteBetrieb)
+        *m_s.remoteBetrieb = false;
+}
+
 void Fernsteuerung::Gueltigkeitsliste(QComboBox* liste)
 {
     plat::clearCombo(liste);

@@ -87,6 +87,12 @@ public:
     void richtungGewaehlt(int kanal, int knopf);
     void prozentVerlassen(int kanal);
 
+    // The page as loading leaves it: every channel at neutral (variables and
+    // slider), the neutral button chosen in the first mitNeutralknopf
+    // channels (all when negative), the validity list at " 2", local
+    // operation.
+    void Startwerte(int mitNeutralknopf = -1);
+
     // Fills the validity list " 2", " 5", "10" (seconds) and chooses " 2".
     static void Gueltigkeitsliste(QComboBox* liste);
 

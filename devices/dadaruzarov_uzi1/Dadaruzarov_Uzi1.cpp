@@ -415,18 +415,9 @@ void Dadaruzarov_Uzi1::Form_Load()
 
     Akkulisten(Combo3, Combo4);
 
-    for (const auto& [i, s] : HScroll1.items())
-        s->setValue(recordsUzi1::Neutralwert);
-    plat::setOption(Option7(1), true);
-    plat::setOption(Option8(1), true);
-
-    Fernsteuerung::Gueltigkeitsliste(Combo6);
-
+    Fern().Startwerte();
     lese::Reduzierungslisten(Combo5(0), Combo5(1));
-
     VoltProStufe = recordsUzi1::VoltProStufe;
-    plat::setOption(Option6(0), true);
-    RemoteBetrieb = false;
 
     SetzeAnzeige();
     AnzeigeRemoteSetzen();

@@ -446,18 +446,9 @@ void Fahrtregler4_7::Form_Load()
 
     Akkulisten(Combo3, Combo4);
 
-    for (const auto& [i, s] : HScroll1.items())
-        s->setValue(95);
-    plat::setOption(Option7(1), true);
-    plat::setOption(Option8(1), true);
-    plat::setOption(Option9(1), true);
+    Fern().Startwerte();
     plat::setOption(Option10(0), true);
-
-    Fernsteuerung::Gueltigkeitsliste(Combo6);
-
     lese::Reduzierungslisten(Combo5(0), Combo5(1));
-
-    plat::setOption(Option6(0), true);
 
     SetzeAnzeige();
     AnzeigeRemoteSetzen();

@@ -422,23 +422,9 @@ void FahrtreglerBeetle1::Form_Load()
     plat::addItems(Combo8, nullpunkte);
     plat::setComboText(Combo8, QStringLiteral(" 0 "));
 
-    RemoteBetrieb = false;
-    RemoteWert1 = RemoteWert2 = RemoteWert3 = Fernsteuerung::Neutralwert;
-    const short werte[3] = {RemoteWert1, RemoteWert2, RemoteWert3};
-    for (int k = 0; k < 3; ++k)
-        HScroll1(k)->setValue(werte[k]);
-    plat::setOption(Option7(1), true);
-    plat::setOption(Option8(1), true);
-    plat::setOption(Option9(1), true);
-
-    Fernsteuerung::Gueltigkeitsliste(Combo6);
-
+    Fern().Startwerte();
     lese::Reduzierungslisten(Combo5(0), Combo5(1));
-
     VoltProStufe = recordsBeetle1::VoltProStufe;
-
-    plat::setOption(Option6(0), true);
-    RemoteBetrieb = false;
 
     SetzeAnzeige();
     AnzeigeRemoteSetzen();
