@@ -1,0 +1,72 @@
+// Every row of the device-window table works on its simulated device: the
+// window connects, uploads, downloads all it has, queries its live status
+// and sends its remote record, each without a message. The fault tests and
+// the benchmark build on these rows.
+#include "support/Fenstertafel.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Tafel : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        b = bedienungFuer(GetParam());
+        ordner.useAsProgramFolder();
+        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"),
+                     "[COMPORT]\r\n" + b->angaben().iniSchluessel.toLatin1() + "=7\r\n");
+        scripted().clear();
+    }
+    void TearDown() override { b.reset(); }
+
+    TempFolder ordner;
+    std::unique_ptr<Fensterbedienung> b;
+};
+
+QString texte() { return scripted().texts().join(QLatin1Char('|')); }
+
+TEST_P(Tafel, JedeKetteLaeuftOhneMeldung)
+{
+    ASSERT_TRUE(b->verbinden()) << texte().toStdString();
+    ASSERT_TRUE(b->hochladen()) << texte().toStdString();
+
+    if (b->angaben().vollerDownload)
+        b->angaben().vollerDownload(b->fenster(), ordner);
+    scripted().clear();
+    b->sim().leereLog();
+    b->knopf(Knopf::Download)->click();
+    EXPECT_EQ(texte(), QString());
+    if (b->angaben().downloadVollstaendig) {
+        QString warum;
+        EXPECT_TRUE(b->angaben().downloadVollstaendig(b->sim().frames(), warum)) << warum.toStdString();
+    }
+
+    if (QPushButton* status = b->knopf(Knopf::Status)) {
+        scripted().clear();
+        status->setEnabled(true);
+        status->click();
+        EXPECT_EQ(texte(), QString());
+    }
+    if (QPushButton* remote = b->knopf(Knopf::Remote)) {
+        if (b->angaben().remoteVorbereiten)
+            b->angaben().remoteVorbereiten(b->fenster());
+        scripted().clear();
+        b->sim().leereLog();
+        remote->click();
+        EXPECT_EQ(texte(), QString());
+        bool gesendet = false;
+        for (const DeviceSim::Frame& f : b->sim().frames())
+            gesendet |= f.bytes.size() > 1 && f.bytes.at(1) == 'R';
+        EXPECT_TRUE(gesendet);
+    }
+
+    b->knopf(Knopf::Trennen)->click();
+    EXPECT_FALSE(b->fenster()->PortOffen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, Tafel, ::testing::ValuesIn(fensternamen()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+} // namespace
