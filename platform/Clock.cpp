@@ -51,14 +51,28 @@ Wait::~Wait()
 
 void Wait::wakeOn(QObject* source)
 {
-    if (!source)
+    if (auto* dev = qobject_cast<QIODevice*>(source))
+        wakeOnBytes(dev, {});
+    else if (source)
+        wakeOn(source, &QObject::destroyed);
+}
+
+void Wait::wakeOnBytes(QIODevice* dev, std::function<bool(QIODevice&)> lohnt)
+{
+    if (!dev)
         return;
-    if (auto* dev = qobject_cast<QIODevice*>(source)) {
+    if (lohnt) {
+        QPointer<QIODevice> d(dev);
+        m_links << QObject::connect(dev, &QIODevice::readyRead, &m_context, [this, d, lohnt] {
+            if (d && lohnt(*d))
+                wake();
+        });
+    } else {
         wakeOn(dev, &QIODevice::readyRead);
-        wakeOn(dev, &QIODevice::aboutToClose);
-        m_devices << Device{dev, 0};
     }
-    wakeOn(source, &QObject::destroyed);
+    wakeOn(dev, &QIODevice::aboutToClose);
+    wakeOn(dev, &QObject::destroyed);
+    m_devices << Device{dev, 0, std::move(lohnt)};
 }
 
 void Wait::wake()
@@ -80,7 +94,7 @@ bool Wait::bytesCameIn()
     bool neu = false;
     for (Device& d : m_devices) {
         const qint64 n = d.device && d.device->isOpen() ? d.device->bytesAvailable() : 0;
-        neu = neu || n > d.seen;
+        neu = neu || (n > d.seen && (!d.lohnt || d.lohnt(*d.device)));
         d.seen = n;
     }
     return neu;
@@ -105,7 +119,10 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
         // A wake during the check, or bytes the check has not seen: once more.
         if (bytesCameIn() || m_woken)
             continue;
-        m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
+        // One deadline timer for the whole run (armed again only if it came
+        // early): restarting it on every wake would cost more than the wake.
+        if (!m_deadline.isActive())
+            m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
         if (m_loop.exec(QEventLoop::AllEvents) != 0) {
             // The application is quitting: nested loops return at once now.
             ++m_checks;

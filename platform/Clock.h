@@ -67,6 +67,10 @@ public:
     // buffered bytes are looked at before every sleep); any other object
     // wakes it when destroyed. Null is ignored.
     void wakeOn(QObject* source);
+    // The same for a device whose new bytes matter to the check only when
+    // lohnt(device) says so (the check would do nothing with the others yet):
+    // readyRead and buffered bytes wake the wait only then; closing always.
+    void wakeOnBytes(QIODevice* device, std::function<bool(QIODevice&)> lohnt);
     // Any signal of any object wakes the wait. Null is ignored.
     template <class Sender, class Signal>
     void wakeOn(const Sender* sender, Signal signal)
@@ -104,6 +108,7 @@ private:
     struct Device {
         QPointer<QIODevice> device;
         qint64 seen = 0; // bytes buffered at the last look
+        std::function<bool(QIODevice&)> lohnt; // empty: every byte matters
     };
     QList<Device> m_devices;
     QList<QMetaObject::Connection> m_links;

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 
+#include <QIODevice>
 #include <QSerialPort>
 
 Annahme Laengenregel::operator()(const QByteArray& puffer) const
@@ -137,10 +138,11 @@ private:
 };
 } // namespace
 
-void DeviceLink::warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs)
+void DeviceLink::warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs,
+                       std::function<bool(QIODevice&)> lohnt)
 {
     if (m_port) {
-        wait.wakeOn(m_port->device()); // readyRead, aboutToClose
+        wait.wakeOnBytes(m_port->device(), std::move(lohnt)); // readyRead, aboutToClose
         wait.wakeOn(m_port, &plat::SerialControl::portClosed);
     }
     if (auto* form = qobject_cast<plat::Form*>(m_fenster.data()))
@@ -215,7 +217,15 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
         wait.wakeAfter(komplett ? -1 : sammler.ruheRest(t));
         return komplett || letzterPass;
     };
-    warte(wait, pass, AntwortfristMs);
+    // A buffer is judged only when it ends with ETX, so only a byte batch
+    // ending with ETX is worth a pass; the line delivers a reply byte by byte
+    // at 9600 baud, and a pass per byte would cost more than the reply.
+    // Other bytes are taken with the next pass (the quiet interval counts
+    // from that pass, which is when the ETX came).
+    warte(wait, pass, AntwortfristMs, [](QIODevice& d) {
+        const qint64 n = d.bytesAvailable();
+        return n > 0 && d.peek(n).endsWith(ETX);
+    });
     e.puffer = puffer;
     e.komplett = komplett && !e.abgebrochen;
     e.fristAbgelaufen = e.dauerMs > AntwortfristMs;
@@ -318,6 +328,8 @@ DeviceLink::Kette::Kette(DeviceLink& link) : m_link(&link), m_aktiv(!link.m_kett
 
 DeviceLink::Kette::~Kette()
 {
-    if (m_aktiv)
+    if (m_aktiv) {
         m_link->m_kette = false;
+        emit m_link->ketteBeendet();
+    }
 }

@@ -10,10 +10,11 @@
 //
 // Waits are event-driven and never poll (plat::Wait): a wait sleeps in a
 // local event loop, so the window system runs meanwhile, and wakes only on the
-// port's readyRead, on the port closing, on the window unloading, on its one
-// deadline timer and, while a short framed reply waits, on the end of the
-// quiet interval. It ends at once when the reply is complete, when the port
-// closes or when the window is unloaded.
+// port's readyRead (a reply collection only when the bytes so far end with
+// ETX, as nothing else can be judged), on the port closing, on the window
+// unloading, on its one deadline timer and, while a short framed reply
+// waits, on the end of the quiet interval. It ends at once when the reply is
+// complete, when the port closes or when the window is unloaded.
 //
 // Only a wait connects to the port's readyRead, and its slot does nothing but
 // wake it. Qt does not emit readyRead again while a slot connected to it
@@ -37,6 +38,7 @@ class SerialControl;
 class Wait;
 }
 class StatusWindow;
+class QIODevice;
 
 // What a step's acceptance decides about a framed buffer.
 enum class Annahme {
@@ -179,6 +181,11 @@ public:
     bool ketteLaeuft() const { return m_kette; }
     bool wartet() const { return m_wartet; }
 
+signals:
+    // A chain of the window has ended (its Kette went out of scope).
+    void ketteBeendet();
+public:
+
 
     plat::SerialControl* port() const { return m_port; }
 
@@ -191,7 +198,9 @@ private:
     qint64 jetzt() const;
     // Runs pass on a wait woken by the port (bytes, closing) and the window
     // (unloading) until it returns true or more than grenzeMs have passed.
-    void warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs);
+    // lohnt: which of the port's bytes are worth a pass (empty: every byte).
+    void warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs,
+               std::function<bool(QIODevice&)> lohnt = {});
 
     plat::SerialControl* m_port;
     QPointer<QObject> m_fenster;

@@ -44,13 +44,14 @@ void FahrtreglerAnt3Basis::baue()
     plat::sizeTw(this, m_bauart.breite, m_bauart.hoehe);
     setFixedSize(size());
 
-    erzeugeFesterBereich();
-    erzeugeSeite0();
-    erzeugeSeite1();
-    erzeugeSeite2();
-    erzeugeSeite3();
-    erzeugeWaffenseiten();
-    erzeugeSeite7();
+    erzeugeFesterBereich(this, m_bauart);
+    erzeugeSeite0(m_bauart);
+    erzeugeStatus();
+    erzeugeSeite1(m_bauart);
+    erzeugeSeite2(m_bauart);
+    erzeugeSeite3(m_bauart);
+    erzeugeWaffenseiten(m_bauart);
+    erzeugeSeite7(m_bauart);
     // The design moved as a whole within a larger window.
     if (m_bauart.versatz != 0) {
         const int d = plat::twipsToPx(m_bauart.versatz);
@@ -58,13 +59,7 @@ void FahrtreglerAnt3Basis::baue()
             c->move(c->pos() + QPoint(d, d));
     }
     ergaenzeSteuerelemente();
-    // Which frames make up which page.
-    const std::pair<QGroupBox*, int> seitenrahmen[] = {
-        {Frame3, 0},  {Frame4, 0},  {Frame5, 0},  {Frame6, 1},  {Frame9, 2},  {Frame7, 0},
-        {Frame11, 3}, {Frame12, 4}, {Frame13, 5}, {Frame15, 6}, {Frame16, 7},
-    };
-    for (const auto& [rahmen, seite] : seitenrahmen)
-        Seiten.add(seite, rahmen);
+    seitenEintragen(Seiten);
 
     // The design texts are the German column of the language table.
     sprache::setzeTexte(this, Texte(), sprache::Deutsch);
@@ -94,47 +89,49 @@ FahrtreglerAnt3Basis::~FahrtreglerAnt3Basis() = default;
 // Controls
 // ---------------------------------------------------------------------------
 
-void FahrtreglerAnt3Basis::erzeugeFesterBereich()
+void Elemente47::erzeugeFesterBereich(QWidget* fenster, const Ant3Bauart& b)
 {
-    Label1 = label(this, "Label1", -1, QString(), 120, 0, 12255, 615);
+    m_fenster = fenster;
+    const int o = b.oben;
+    Label1 = label(fenster, "Label1", -1, QString(), 120, o, 12255, 615);
 
-    Frame1 = frame(this, "Frame1", -1, QString(), 120, 720, 3015, 1575);
+    Frame1 = frame(fenster, "Frame1", -1, QString(), 120, 720 + o, 3015, 1575);
     Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
     Command8 = command(Frame1, "Command8", -1, QString(), 1680, 360, 1215, 375);
     Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
     Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
 
-    Image3.add(0, neu<plat::ClickImage>(this, "Image3", 0, 3240, 720, 900, 540));
-    Image3.add(2, neu<plat::ClickImage>(this, "Image3", 2, 4440, 720, 900, 540));
+    Image3.add(0, neu<plat::ClickImage>(fenster, "Image3", 0, 3240, 720 + o, 900, 540));
+    Image3.add(2, neu<plat::ClickImage>(fenster, "Image3", 2, 4440, 720 + o, 900, 540));
     Image3(0)->setPicture(BildFlaggeDeutsch());
     Image3(2)->setPicture(BildFlaggeBritisch());
 
-    Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 720, 735, 615);
+    Frame14 = frame(fenster, "Frame14", -1, QStringLiteral(" DOC "), 5760, 720 + o, 735, 615);
     Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 120, 210, 495, 375,
                                       Qt::AlignCenter);
     schrift(Label51, 12, false);
     Label51->setCursor(Qt::PointingHandCursor);
 
-    Frame8 = frame(this, "Frame8", -1, QString(), 6840, 720, 2775, 1575);
+    Frame8 = frame(fenster, "Frame8", -1, QString(), 6840, 720 + o, 2775, 1575);
     Option5.add(0, option(Frame8, "Option5", 0, 120, 240, 1335));
     Option5.add(1, option(Frame8, "Option5", 1, 1455, 240, 1215));
     Image2 = neu<plat::ClickImage>(Frame8, "Image2", -1, 240, 600, 2160, 885);
     Image2->setPicture(BildEmpfaenger());
 
-    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1320, 3495, 975);
+    Frame2 = frame(fenster, "Frame2", -1, QString(), 3240, 1320 + o, 3495, 975);
     Check2 = check(Frame2, "Check2", -1, 120, 240, 3255);
     Label5 = label(Frame2, "Label5", -1, QString(), 360, 540, 3015);
 
-    Command2 = command(this, "Command2", -1, QString(), 9840, 720, 2655, 375);
-    Command3 = command(this, "Command3", -1, QString(), 9840, 1320, 2655, 375);
-    Command4 = command(this, "Command4", -1, QString(), 9840, 1920, 2655, 375);
-    Command6 = command(this, "Command6", -1, QString(), 9840, 2520, 2655, 375);
+    Command2 = command(fenster, "Command2", -1, QString(), 9840, 720 + o, 2655, 375);
+    Command3 = command(fenster, "Command3", -1, QString(), 9840, 1320 + o, 2655, 375);
+    Command4 = command(fenster, "Command4", -1, QString(), 9840, 1920 + o, 2655, 375);
+    Command6 = command(fenster, "Command6", -1, QString(), 9840, 2520 + o, 2655, 375);
 
-    Label7 = label(this, "Label7", -1, QString(), 9840, 3000, 2655, 5055);
+    Label7 = label(fenster, "Label7", -1, QString(), 9840, 3000 + o, 2655, 5055);
     Label7->setFont(plat::fixedFont(8.25));
     Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-    Command1 = command(this, "Command1", -1, QString(), 9840, 8160, 2655, 375);
+    Command1 = command(fenster, "Command1", -1, QString(), 9840, 8160 + o, 2655, 375);
 
     const struct {
         int index, left, top, width, height;
@@ -144,16 +141,18 @@ void FahrtreglerAnt3Basis::erzeugeFesterBereich()
         {6, 3360, 3120, 3015, 255}, {7, 120, 3120, 2895, 255},
     };
     for (const auto& k : seitenknoepfe)
-        Command7.add(k.index, command(this, "Command7", k.index, QString(), k.left, k.top, k.width, k.height));
+        Command7.add(k.index, command(fenster, "Command7", k.index, QString(), k.left, k.top + o, k.width, k.height));
     // Pages 6 and 7 keep their design captions in every language.
     Command7(6)->setText(QStringLiteral("Anzeige/Edit Waffenkanal Duo"));
     Command7(7)->setText(QStringLiteral("Anzeige/Edit Waffenparameter"));
 }
 
-void FahrtreglerAnt3Basis::erzeugeSeite0()
+void Elemente47::erzeugeSeite0(const Ant3Bauart& b)
 {
+    QWidget* const fenster = m_fenster;
+    const int o = b.oben;
     // Drive control and cross mixer.
-    Frame3 = frame(this, "Frame3", -1, QString(), 120, 3480, 9495, 2055);
+    Frame3 = frame(fenster, "Frame3", -1, QString(), 120, 3480 + o, 9495, 2055);
     Option1.add(0, option(Frame3, "Option1", 0, 240, 240, 3855));
     Option1.add(1, option(Frame3, "Option1", 1, 240, 480, 3855));
     Check1.add(0, check(Frame3, "Check1", 0, 240, 840, 3855));
@@ -178,7 +177,7 @@ void FahrtreglerAnt3Basis::erzeugeSeite0()
     Text7->setMaxLength(1);
 
     // Motor curves.
-    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5640, 5775, 2895);
+    Frame4 = frame(fenster, "Frame4", -1, QString(), 120, 5640 + o, 5775, 2895);
     Label4 = label(Frame4, "Label4", -1, QString(), 120, 285, 555);
     Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
     Label10 = label(Frame4, "Label10", -1, QString(), 120, 600, 360);
@@ -190,7 +189,7 @@ void FahrtreglerAnt3Basis::erzeugeSeite0()
     Label6 = label(Frame4, "Label6", -1, QString(), 3480, 2400, 2175, 375);
 
     // Motor parameters.
-    Frame5 = frame(this, "Frame5", -1, QString(), 6120, 5640, 3615, 1815);
+    Frame5 = frame(fenster, "Frame5", -1, QString(), 6120, 5640 + o, 3615, 1815);
     for (int i = 0; i < 3; ++i)
         Option3.add(i, option(Frame5, "Option3", i, 240, 240 + 240 * i, 3255));
     Label9.add(0, label(Frame5, "Label9", 0, QString(), 240, 960, 2235));
@@ -201,7 +200,10 @@ void FahrtreglerAnt3Basis::erzeugeSeite0()
     Text12.add(1, text(Frame5, "Text12", 1, QStringLiteral("0"), 2520, 1440, 360));
     Label40.add(1, strich(Frame5, "Label40", 1, 2880, 1440));
     Text12.add(2, text(Frame5, "Text12", 2, QStringLiteral("0"), 3000, 1440, 495));
+}
 
+void FahrtreglerAnt3Basis::erzeugeStatus()
+{
     // Live status of receiver inputs, motor outputs and battery.
     Frame7 = frame(this, "Frame7", -1, QString(), 6000, 7440, 3615, 1095);
     Label18 = label(Frame7, "Label18", -1, QString(), 120, 240, 840);
@@ -224,9 +226,11 @@ void FahrtreglerAnt3Basis::erzeugeSeite0()
     Command10 = command(Frame7, "Command10", -1, QString(), 1320, 720, 2175, 255);
 }
 
-void FahrtreglerAnt3Basis::erzeugeSeite1()
+void Elemente47::erzeugeSeite1(const Ant3Bauart& b)
 {
-    Frame6 = frame(this, "Frame6", -1, QString(), 120, 3480, 9495, 4335);
+    QWidget* const fenster = m_fenster;
+    const int o = b.oben;
+    Frame6 = frame(fenster, "Frame6", -1, QString(), 120, 3480 + o, 9495, 4335);
     Label12 = label(Frame6, "Label12", -1,
                     QString::fromUtf8("Messung der aktuellen Akkuspannung und Umsetzen auf Blinksignale der externen LED "
                                       "bzw. Reduzierung der Motorleisung oder  Motorabschaltung. Es sind zwei "
@@ -234,11 +238,11 @@ void FahrtreglerAnt3Basis::erzeugeSeite1()
                                       "Bei Warngrenzen 1 erfolgt langsames Blinken, bei Warngrenze 2 ein schnelles "
                                       "Blinken."),
                     240, 240, 9015, 615);
-    for (int i = 0; i < m_bauart.ledModi; ++i)
-        Option2.add(i, option(Frame6, "Option2", i, 240, 960 + m_bauart.ledSchritt * i, 9015));
+    for (int i = 0; i < b.ledModi; ++i)
+        Option2.add(i, option(Frame6, "Option2", i, 240, 960 + b.ledSchritt * i, 9015));
 
     // Battery type and cells, then the two warning limits.
-    const int typZeile = 2640;
+    const int typZeile = b.typZeile;
     Label13 = label(Frame6, "Label13", -1, QString(), 240, typZeile, 2895);
     Combo3 = combo(Frame6, "Combo3", -1, 3240, typZeile, 1215);
     Combo4 = combo(Frame6, "Combo4", -1, 4560, typZeile, 855);
@@ -251,7 +255,7 @@ void FahrtreglerAnt3Basis::erzeugeSeite1()
 
     const struct {
         int index, top, grenzeLabel;
-    } reihen[] = {{0, 3240, 3}, {1, 3600, 2}};
+    } reihen[] = {{0, typZeile + 600, 3}, {1, typZeile + 960, 2}};
     for (const auto& r : reihen) {
         Label21.add(r.grenzeLabel, label(Frame6, "Label21", r.grenzeLabel, QString(), 240, r.top, 1455));
         Text1.add(r.index, text(Frame6, "Text1", r.index, QStringLiteral("99.9"), 1800, r.top, 615, 285));
@@ -261,9 +265,11 @@ void FahrtreglerAnt3Basis::erzeugeSeite1()
     }
 }
 
-void FahrtreglerAnt3Basis::erzeugeSeite2()
+void Elemente47::erzeugeSeite2(const Ant3Bauart& b)
 {
-    Frame9 = frame(this, "Frame9", -1, QString(), 120, 3480, 9495, 4815);
+    QWidget* const fenster = m_fenster;
+    const int o = b.oben;
+    Frame9 = frame(fenster, "Frame9", -1, QString(), 120, 3480 + o, 9495, 4815);
     Label30 = label(Frame9, "Label30", -1, QString(), 240, 240, 9015, 555);
     Option6.add(0, option(Frame9, "Option6", 0, 240, 780, 9015));
     Option6.add(1, option(Frame9, "Option6", 1, 240, 1020, 9015));
@@ -272,32 +278,35 @@ void FahrtreglerAnt3Basis::erzeugeSeite2()
     const char* richtungsNamen[5] = {"Option7", "Option8", "Option9", "Option12", "Option4"};
     QLineEdit** prozent[5] = {&Text2, &Text5, &Text11, &Text19, &Text20};
     const char* prozentNamen[5] = {"Text2", "Text5", "Text11", "Text19", "Text20"};
-    for (int k = 0; k < m_bauart.kanaele; ++k) {
-        QGroupBox* f = frame(Frame9, "Frame10", k, QString(), 240, 1320 + m_bauart.kanalSchritt * k, 8895, 615);
+    m_kanaele = b.kanaele;
+    for (int k = 0; k < b.kanaele; ++k) {
+        QGroupBox* f = frame(Frame9, "Frame10", k, QString(), 240, 1320 + b.kanalSchritt * k, 8895, 615);
         Frame10.add(k, f);
         auto* s = neu<QScrollBar>(f, "HScroll1", k, 1080, 240, 3255, 255);
         s->setOrientation(Qt::Horizontal);
         s->setRange(61, 129);
-        s->setValue(Neutralwert);
+        s->setValue(Fernsteuerung::Neutralwert);
         HScroll1.add(k, s);
         for (int i = 0; i < 3; ++i)
             richtungen[k]->add(i, option(f, richtungsNamen[k], i, 4560 + 1200 * i, 240, 1095));
         // The neutral buttons are selected in the design (not a fifth channel's).
-        if (k < m_bauart.startknoepfe)
+        if (k < b.startknoepfe)
             (*richtungen[k])(1)->setChecked(true);
         *prozent[k] = text(f, prozentNamen[k], -1, QStringLiteral("0"), 8160, 240, 615);
     }
 
-    const int unten = m_bauart.remoteUnten;
+    const int unten = b.remoteUnten;
     Label33 = label(Frame9, "Label33", -1, QString(), 240, unten, 3495, 495);
     Combo6 = combo(Frame9, "Combo6", -1, 3840, unten, 735);
     Label34 = label(Frame9, "Label34", -1, QString(), 4680, unten + 60, 495);
     Command9 = command(Frame9, "Command9", -1, QString(), 6480, unten, 2655, 375);
 }
 
-void FahrtreglerAnt3Basis::erzeugeSeite3()
+void Elemente47::erzeugeSeite3(const Ant3Bauart& b)
 {
-    Frame11 = frame(this, "Frame11", -1, QString(), 120, 3480, 9495, 3855);
+    QWidget* const fenster = m_fenster;
+    const int o = b.oben;
+    Frame11 = frame(fenster, "Frame11", -1, QString(), 120, 3480 + o, 9495, 3855);
     Label32 = label(Frame11, "Label32", -1,
                     QString::fromUtf8("Auf dem Fahrtregler befindet sich ein vierter Empfängerkanal, der wahlweise "
                                       "für eine komfortablere Steuerung des Bots eingesetzt werden kann."),
@@ -307,19 +316,21 @@ void FahrtreglerAnt3Basis::erzeugeSeite3()
     Label56 = label(Frame11, "Label56", -1, QString(), 240, 2400, 9015, 855);
 }
 
-void FahrtreglerAnt3Basis::erzeugeWaffenseiten()
+void Elemente47::erzeugeWaffenseiten(const Ant3Bauart& b)
 {
-    Frame12 = frame(this, "Frame12", -1, QString(), 120, 3480, 9495, 4935);
-    Frame13 = frame(this, "Frame13", -1, QString(), 120, 3480, 9495, 5055);
-    Frame15 = frame(this, "Frame15", -1,
-                    QStringLiteral(" Funktion Eingang 1 und 2 (Duo) / Erweiterte Schaltfunktionen  "), 120, 3480,
+    QWidget* const fenster = m_fenster;
+    const int o = b.oben;
+    Frame12 = frame(fenster, "Frame12", -1, QString(), 120, 3480 + o, 9495, 4935);
+    Frame13 = frame(fenster, "Frame13", -1, QString(), 120, 3480 + o, 9495, 5055);
+    Frame15 = frame(fenster, "Frame15", -1,
+                    QStringLiteral(" Funktion Eingang 1 und 2 (Duo) / Erweiterte Schaltfunktionen  "), 120, 3480 + o,
                     9495, 4935);
 
     // Every mode option with its help label "?" beside it; the help labels of
     // modes 12 and 13 carry each other's index.
     QGroupBox* const modusseiten[3] = {Frame12, Frame13, Frame15};
     std::vector<Moduszeile> zeilen;
-    for (const Ant3Bauart::Modus& m : m_bauart.modi)
+    for (const Ant3Bauart::Modus& m : b.modi)
         zeilen.push_back({m.modus, modusseiten[m.seite - 4], m.top, m.width});
     modusknoepfe(zeilen, Option11, "Option11", Label49, "Label49",
                  [](int modus) { return modus == 12 ? 13 : modus == 13 ? 12 : modus; });
@@ -329,6 +340,8 @@ void FahrtreglerAnt3Basis::erzeugeWaffenseiten()
     Text16.add(0, text(Frame12, "Text16", 0, QStringLiteral("5"), 8400, 1080));
     Text16.add(1, text(Frame12, "Text16", 1, QStringLiteral("10"), 9000, 2400, 375));
     Text16.add(11, text(Frame12, "Text16", 11, QStringLiteral("0"), 9000, 2880, 375));
+    if (b.servoZeit)
+        Text16.add(13, text(Frame12, "Text16", 13, QStringLiteral("40"), 9000, 3720, 375));
     Label9.add(1, label(Frame12, "Label9", 1, QString(), 840, 3120, 3735));
     Text16.add(12, text(Frame12, "Text16", 12, QStringLiteral("0"), 4680, 3120));
     Check4.add(1, check(Frame12, "Check4", 1, 840, 3360, 8535));
@@ -342,7 +355,7 @@ void FahrtreglerAnt3Basis::erzeugeWaffenseiten()
     Text16.add(2, text(Frame13, "Text16", 2, QStringLiteral("10"), 7680, 840));
     Label42 = label(Frame13, "Label42", -1, QStringLiteral("/"), 8175, 840, 225, 255, Qt::AlignHCenter | Qt::AlignTop);
     Text16.add(3, text(Frame13, "Text16", 3, QStringLiteral("10"), 8400, 840));
-    if (m_bauart.ausloesezeiten) {
+    if (b.ausloesezeiten) {
         Label47 = label(Frame13, "Label47", -1, QString(), 840, 2280, 2955);
         Text16.add(4, text(Frame13, "Text16", 4, QStringLiteral("10"), 3840, 2280));
         Label48 = label(Frame13, "Label48", -1, QString(), 4440, 2280, 3315);
@@ -379,9 +392,12 @@ void FahrtreglerAnt3Basis::erzeugeWaffenseiten()
     Check1.add(2, check(Frame15, "Check1", 2, 5040, 3120, 4215));
 }
 
-void FahrtreglerAnt3Basis::erzeugeSeite7()
+void Elemente47::erzeugeSeite7(const Ant3Bauart& b)
 {
-    Frame16 = frame(this, "Frame16", -1, QStringLiteral(" Anzeige/Edit Waffenparameter "), 120, 3480, 9495, 4695);
+    QWidget* const fenster = m_fenster;
+    const int o = b.oben;
+    Frame16 =
+        frame(fenster, "Frame16", -1, QStringLiteral(" Anzeige/Edit Waffenparameter "), 120, 3480 + o, 9495, 4695);
     Label60.add(0, label(Frame16, "Label60", 0, QString::fromUtf8("Einstellungen H-Brücke:"), 240, 360, 4095));
     Check11 = check(Frame16, "Check11", -1, 720, 600, 8535, 255, QStringLiteral("Endlagenschalter vertauschen"));
     Check10 = check(Frame16, "Check10", -1, 720, 960, 8535);
@@ -410,24 +426,72 @@ void FahrtreglerAnt3Basis::erzeugeSeite7()
     sichtbar({Label52, Label53, Label54, Label55}, false);
 }
 
-void FahrtreglerAnt3Basis::verbindeHandler()
+void Elemente47::seitenEintragen(Seiten& seiten)
 {
-    Command7.connect(&QPushButton::clicked, this, [this](int i, bool) { Command7_Click(i); });
-    Option11.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+        {Frame3, 0},  {Frame4, 0},  {Frame5, 0},  {Frame6, 1},  {Frame9, 2},  {Frame7, 0},
+        {Frame11, 3}, {Frame12, 4}, {Frame13, 5}, {Frame15, 6}, {Frame16, 7},
+    };
+    for (const auto& [rahmen, seite] : seitenrahmen)
+        seiten.add(seite, rahmen);
+}
+
+void Elemente47::ladeSteuerelemente(int startknoepfe)
+{
+    Command2->setEnabled(true);
+    Command3->setEnabled(false);
+    Command4->setEnabled(false);
+    Command6->setEnabled(false);
+    Command8->setEnabled(true);
+    Command10->setEnabled(false);
+    Command9->setEnabled(false);
+    Combo1->setEnabled(true);
+    Check5->setEnabled(false);
+    Command7_Click(0);
+    Akkulisten(Combo3, Combo4);
+    Fern().Startwerte(startknoepfe);
+    plat::setOption(Option10(0), true);
+    lese::Reduzierungslisten(Combo5(0), Combo5(1));
+}
+
+void Elemente47::verbindeEntwurf(QObject* kontext)
+{
+    Command7.connect(&QPushButton::clicked, kontext, [this](int i, bool) { Command7_Click(i); });
+    Option11.connect(&QRadioButton::toggled, kontext, [this](int i, bool an) {
         if (an)
             Option11_Click(i);
     });
-    Option1.connect(&QRadioButton::toggled, this, [this](int i, bool an) {
+    Option1.connect(&QRadioButton::toggled, kontext, [this](int i, bool an) {
         if (an)
             Option1_Click(i);
     });
-    connect(Check2, &QCheckBox::toggled, this, [this] { Check2_Click(); });
-    Check3.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check3_Click(i); });
-    Check6.connect(&QCheckBox::toggled, this, [this](int i, bool) { Check6_Click(i); });
+    QObject::connect(Check2, &QCheckBox::toggled, kontext, [this] { Check2_Click(); });
+    Check3.connect(&QCheckBox::toggled, kontext, [this](int i, bool) { Check3_Click(i); });
+    Check6.connect(&QCheckBox::toggled, kontext, [this](int i, bool) { Check6_Click(i); });
     for (const auto& [i, box] : Text16.items()) {
         const int index = i;
         plat::onLostFocus(box, [this, index] { Text16_LostFocus(index); });
     }
+}
+
+void Elemente47::Check3_Click(int Index)
+{
+    QComboBox* c = Combo5(Index == 0 ? 0 : 1);
+    if (c->currentText().isEmpty())
+        plat::setComboText(c, Index == 0 ? QStringLiteral("50%") : QStringLiteral(" 0%"));
+}
+
+void Elemente47::Text16_LostFocus(int Index)
+{
+    if (Index == 0)
+        Text16(1)->setText(Text16(0)->text());
+    else if (Index == 1)
+        Text16(0)->setText(Text16(1)->text());
+}
+
+void FahrtreglerAnt3Basis::verbindeHandler()
+{
+    verbindeEntwurf(this);
     plat::onLostFocus(Combo3, [this] { Akku().Combo3_LostFocus(); });
     plat::onLostFocus(Combo4, [this] { Akku().Combo4_LostFocus(); });
     verbindeKetten();
@@ -457,23 +521,6 @@ void FahrtreglerAnt3Basis::Kennlinienliste()
     Kurven().Kennlinienliste();
 }
 
-void FahrtreglerAnt3Basis::Standardwerte()
-{
-    Auslieferzustand = true;
-    Motorfrequenz = 1; // 1 kHz
-    Steuerungsart = 0; // tank steering
-    FunktionZusatzkanal = 0;
-    LinksRechtsVertauscht = false;
-    VorRueckVertauscht = false;
-    FailsafeBeide = false;
-    StotterPulsdauer = 3;
-    KreuzmischerAktiv = false;
-    KreuzAussenStand = 128;
-    KreuzInnenStand = -128;
-    KreuzAussenMax = 191;
-    KreuzInnenMax = 0;
-}
-
 void FahrtreglerAnt3Basis::Form_Load()
 {
     SetSprache(Grund::Sprache);
@@ -484,29 +531,10 @@ void FahrtreglerAnt3Basis::Form_Load()
     // from -100 to 1100.
     Kurven().BilderEinrichten();
 
-    // Closed port: only connecting and the port search are possible.
     PortOffen = false;
-    Command2->setEnabled(true);
-    Command3->setEnabled(false);
-    Command4->setEnabled(false);
-    Command6->setEnabled(false);
-    Command8->setEnabled(true);
-    Command10->setEnabled(false);
-    Command9->setEnabled(false);
-    Combo1->setEnabled(true);
-
-    Standardwerte();
-    Check5->setEnabled(false);
-    Command7_Click(0);
-
-    Akkulisten(Combo3, Combo4);
-
-    // Every remote channel at neutral; the neutral buttons of the first
-    // channels selected.
-    Fern().Startwerte(m_bauart.startknoepfe);
-    plat::setOption(Option10(0), true);
-    lese::Reduzierungslisten(Combo5(0), Combo5(1));
+    Ladewerte(-128);
     VoltProStufe = recordsAnt3::VoltProStufe;
+    ladeSteuerelemente(m_bauart.startknoepfe);
 
     SetzeAnzeige();
     AnzeigeRemoteSetzen();
@@ -601,25 +629,4 @@ void FahrtreglerAnt3Basis::Check2_Click()
 {
     Auslieferzustand = Check2->isChecked();
     SetzeAnzeige();
-}
-
-void FahrtreglerAnt3Basis::Check3_Click(int Index)
-{
-    QComboBox* c = Combo5(Index == 0 ? 0 : 1);
-    if (c->currentText().isEmpty())
-        plat::setComboText(c, Index == 0 ? QStringLiteral("50%") : QStringLiteral(" 0%"));
-}
-
-void FahrtreglerAnt3Basis::Check6_Click(int)
-{
-    // The tick is read back when the records are built.
-}
-
-void FahrtreglerAnt3Basis::Text16_LostFocus(int Index)
-{
-    // Modes 1 and 5 share one time limit: the two boxes stay equal.
-    if (Index == 0)
-        Text16(1)->setText(Text16(0)->text());
-    else if (Index == 1)
-        Text16(0)->setText(Text16(1)->text());
 }

@@ -114,18 +114,7 @@ void FahrtreglerAnt3Basis::SetzeAnzeige()
     CheckParametereinblendungen(short(modus));
 
     // 5: weapon values
-    Check10->setChecked(Waffenmodus & 0x80);
-    Check7->setChecked(Waffenmodus & 0x40);
-    Check11->setChecked(Waffenmodus & 0x20);
-    if (BremsVerzoegerung > 25)
-        BremsVerzoegerung = 25;
-    Text12(0)->setText(zahl(BremsVerzoegerung));
-    Text14->setText(zahl(WaffeStotterPulse));
-    Text15->setText(zahl(WaffeStotterPulsdauer));
-    Text13->setText(zahl(SoftstartZeit));
-    Text18(0)->setText(lese::prozentText(Leistungslimit, 20));
-    Text18(1)->setText(lese::prozentText(SoftstartLeistung, 10));
-    Check6(1)->setChecked(Motorfrequenz & 0xF0);
+    zeigeWaffe(static_cast<ParameterAnt3&>(*this));
     Text16(0)->setText(zahl(ZeitlimitHBruecke[0]));
     Text16(1)->setText(zahl(ZeitlimitHBruecke[0]));
     const short schaltzeiten[] = {SchaltzeitA1, SchaltzeitA2, Ausloesezeit1, Ausloesezeit2, Folgezeit};
@@ -146,15 +135,7 @@ void FahrtreglerAnt3Basis::SetzeAnzeige()
 
     // 6: battery page. An LED index without option selects none; the rest
     // of the page is written and the index goes back unchanged.
-    lese::zeigeOption(Option2, LedModus & 7);
-    Check3(0)->setChecked(LedModus & 0x40);
-    Check3(1)->setChecked(LedModus & 0x80);
-    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
-    plat::setComboText(Combo3, recordsAnt3::AkkutabelleAnt3().name(Akkutyp));
-    plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
-    Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
-    Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
+    zeigeAkku(static_cast<const ParameterAnt3&>(*this), recordsAnt3::AkkutabelleAnt3());
     aktiv(akku, true);
     // Options the firmware offers only from level 2 on stay off below it.
     const bool mitTyp = !Combo3->currentText().trimmed().isEmpty();
@@ -174,14 +155,7 @@ void FahrtreglerAnt3Basis::SetzeAnzeige()
     Check9->setChecked(FailsafeBeide);
 
     // 8: motor parameters
-    Text3->setText(zahl(StotterPulse));
-    Text4->setText(zahl(StotterPulsdauer));
-    if (Anfahrrampe > 254)
-        Anfahrrampe = 0;
-    if (Bremsrampe > 254)
-        Bremsrampe = 0;
-    Text12(1)->setText(zahl(Anfahrrampe));
-    Text12(2)->setText(zahl(Bremsrampe));
+    zeigeMotor(static_cast<ParameterAnt3&>(*this));
     zeigeZusatz(Stelle::Motor);
 
     // 9: cross mixer ("Default" ticked without own values)
@@ -257,45 +231,17 @@ bool FahrtreglerAnt3Basis::LeseAnzeige()
     lese::Leser leser(Lesefehler);
     ParameterAnt3& p = *this;
 
-    // Drive: factory state, frequency with the 10 ms time base, drive mode
-    // with the function of receiver channel 4, the switches.
-    Auslieferzustand = Check2->isChecked();
-    Motorfrequenz = lese::optionMitFlags(Option3, Motorfrequenz, 0x10, {{Check6(1), 16}});
-    Steuerungsart = lese::optionMitFlags(Option1, Steuerungsart, 0x60);
-    LinksRechtsVertauscht = Check1(0)->isChecked();
-    VorRueckVertauscht = Check4(0)->isChecked();
-    if (Option10(2)->isChecked()) {
-        FunktionZusatzkanal = 2;
-        Steuerungsart += 0x40;
-    } else if (Option10(1)->isChecked()) {
-        FunktionZusatzkanal = 1;
-        Steuerungsart += 0x20;
-    } else {
-        FunktionZusatzkanal = 0;
-    }
-    EmpfaengerFutaba = Option5(1)->isChecked();
-    FailsafeBeide = Check9->isChecked();
-
-    // Motor parameters; the ramps are always rewritten with what they store.
-    leser.ohneKorrektur(Text3, StotterPulse, {'P', 5, "StotterPulse"});
-    leser.ohneKorrektur(Text4, StotterPulsdauer, {'P', 6, "StotterPulsdauer"});
+    // Drive and motor parameters; the ramps are always rewritten with what
+    // they store.
+    leseAntrieb(leser, p);
     leser.begrenzt(Text12(1), Anfahrrampe, rampe(1), {'P', 7, "Anfahrrampe"});
     leser.begrenzt(Text12(2), Bremsrampe, rampe(0), {'P', 9, "Bremsrampe"});
     leseZusatz(leser, Stelle::Motor);
 
     // Weapon mode (its flags follow below) and the percent boxes: 101 % or
     // more, or empty, is 100 %; below 20 % is 20 %.
-    Waffenmodus = lese::optionMitFlags(Option11, Waffenmodus, 0xE0);
-    const Grenzen prozente = Grenzen::leerWird(100, Grenze::ab(101, 100), Grenze::unter(20, 20));
-    leser.prozent(Text18(0), Leistungslimit, prozente, {'W', 7, "Leistungslimit"});
-    leser.prozent(Text18(1), SoftstartLeistung, prozente, {'W', 4, "SoftstartLeistung"});
-
     // Page 4: the H-bridge time limit in two boxes, rope pull and pause.
-    leser.zwilling(Text16(0), Text16(1), ZeitlimitHBruecke[0], ZeitlimitHBruecke[1],
-                   Grenzen::leerWird(1, Grenze::ab(121, 120), Grenze::unter(1, 1)), {'T', 1, "ZeitlimitHBruecke"});
-    const Grenzen pause = Grenzen::leerWird(0, Grenze::ab(255, 254));
-    leser.begrenzt(Text16(11), SeilzugZeitlimit, pause, {'Z', 6, "SeilzugZeitlimit"});
-    leser.begrenzt(Text16(12), Richtungswechselpause, pause, {'Z', 7, "Richtungswechselpause"});
+    leseWaffenmodus(leser, p, Grenzen::leerWird(100, Grenze::ab(101, 100), Grenze::unter(20, 20)));
     leseZusatz(leser, Stelle::Modusseite);
     TasterAusloesung = Check4(1)->isChecked() ? 0x80 : 0;
 
@@ -308,23 +254,8 @@ bool FahrtreglerAnt3Basis::LeseAnzeige()
     for (int i = 0; i < 5; ++i)
         leser.begrenzt(Text17(i), p.*Folgezeiten[i].ziel, folgezeit, Folgezeiten[i].feld);
 
-    // Page 7: weapon flags and parameters.
-    Waffenmodus = lese::mitFlags(Waffenmodus, {{Check7, 0x40}, {Check10, 0x80}, {Check11, 0x20}});
-    leser.begrenzt(Text13, SoftstartZeit, Grenzen::leerBleibt(Grenze::ueber(100, 100)), {'W', 5, "SoftstartZeit"});
-    leser.ohneKorrektur(Text14, WaffeStotterPulse, {'W', 2, "WaffeStotterPulse"});
-    leser.ohneKorrektur(Text15, WaffeStotterPulsdauer, {'W', 3, "WaffeStotterPulsdauer"});
-    leser.begrenzt(Text12(0), BremsVerzoegerung, Grenzen::leerBleibt(Grenze::ab(26, 25), Grenze::bis(0, 25)),
-                   {'W', 6, "BremsVerzoegerung"});
-
-    // Battery page.
-    LedModus = lese::optionMitFlags(Option2, LedModus, 0xC0, {{Check3(0), 0x40}, {Check3(1), 0x80}});
-    Akku().SelektAkkuspannungen();
-    Akku().SelektZellenzahl();
-    Label29->setText(plat::formatNumber(double(NennspannungZelle), 1));
-    lese::warngrenzen({{Text1(0), Warngrenze1Empfohlen, &Warngrenze1}, {Text1(1), Warngrenze2Empfohlen, &Warngrenze2}},
-                      NennspannungZelle);
-    Leistungsreduzierung1 = lese::reduzierung(Combo5(0));
-    Leistungsreduzierung2 = lese::reduzierung(Combo5(1));
+    // Page 7 and the battery page.
+    leseWaffeUndAkku(leser, p, Akku());
 
     // The window's own cross-mixer values.
     KreuzmischerAktiv = Option1(1)->isChecked() && !Check8->isChecked();

@@ -45,36 +45,48 @@ const Satzregel Satzregeln[] = {
 
 } // namespace
 
-const kette::Upload& FahrtreglerAnt3Basis::Uploadkette()
+std::unique_ptr<kette::Upload> Uploadkette47(const char* kennung, std::vector<const char*> stufenAb,
+                                             std::function<void(char, const QByteArray&)> parse,
+                                             std::function<void()> werkszustand, std::function<void()> akkuGelesen)
 {
-    if (m_upload)
-        return *m_upload;
     auto u = std::make_unique<kette::Upload>();
-    u->kennung.text = m_bauart.kennung;
-    u->stufenAb = m_bauart.stufenAb;
+    u->kennung.text = kennung;
+    u->stufenAb = std::move(stufenAb);
     for (const Satzregel& r : Satzregeln) {
         kette::Satzlesen s;
         s.buchstabe = r.buchstabe;
         s.label = QString::fromUtf8(r.label);
         s.loeschen = r.buchstabe == 'P';
         s.regel = Laengenregel{Satzlaenge, r.buchstabe, r.kurz, r.fremd};
-        s.parse = [this, b = r.buchstabe](const QByteArray& antwort) { Saetze().parse(b, *this, antwort); };
+        s.parse = [parse, b = r.buchstabe](const QByteArray& antwort) { parse(b, antwort); };
         if (r.buchstabe == 'P')
-            s.jederRahmen = [this](const QByteArray& antwort) {
+            s.jederRahmen = [werkszustand](const QByteArray& antwort) {
                 if (antwort.size() < Satzlaenge)
-                    Auslieferzustand = true;
+                    werkszustand();
             };
         if (r.buchstabe == 'S')
-            s.parse = [this](const QByteArray& antwort) {
-                Saetze().parse('S', *this, antwort);
-                Akku().UeberfuehreAkkudaten();
-                Akku().SelektAkkuspannungen();
+            s.parse = [parse, akkuGelesen](const QByteArray& antwort) {
+                parse('S', antwort);
+                akkuGelesen();
             };
         u->saetze.push_back(std::move(s));
     }
     u->kurve = kette::Kurvelesen{};
     u->kurve->punkte = recordsAnt3::Kennlinienpunkte;
-    m_upload = std::move(u);
+    return u;
+}
+
+const kette::Upload& FahrtreglerAnt3Basis::Uploadkette()
+{
+    if (!m_upload)
+        m_upload = Uploadkette47(
+            m_bauart.kennung, m_bauart.stufenAb,
+            [this](char b, const QByteArray& antwort) { Saetze().parse(b, *this, antwort); },
+            [this] { Auslieferzustand = true; },
+            [this] {
+                Akku().UeberfuehreAkkudaten();
+                Akku().SelektAkkuspannungen();
+            });
     return *m_upload;
 }
 
@@ -342,7 +354,10 @@ void FahrtreglerAnt3Basis::Command10_Click()
 // page; "Werte senden" sends the record "R" once and awaits its ACK.
 // ---------------------------------------------------------------------------
 
-Fernsteuerung& FahrtreglerAnt3Basis::Fern()
+Elemente47::Elemente47() = default;
+Elemente47::~Elemente47() = default;
+
+Fernsteuerung& Elemente47::Fern()
 {
     if (!m_fern) {
         Fernsteuerung::Steuerung s;
@@ -353,7 +368,7 @@ Fernsteuerung& FahrtreglerAnt3Basis::Fern()
             {HScroll1(3), &Option12, Text19, &RemoteWert4, &RemoteRichtung4},
             {HScroll1(4), &Option4, Text20, &RemoteWert5, &RemoteRichtung5},
         };
-        s.kanaele.resize(size_t(m_bauart.kanaele));
+        s.kanaele.resize(size_t(m_kanaele));
         s.betrieb = &Option6;
         s.gueltigkeit = Combo6;
         for (const auto& [k, rahmen] : Frame10.items())
@@ -369,20 +384,23 @@ Fernsteuerung& FahrtreglerAnt3Basis::Fern()
     return *m_fern;
 }
 
-void FahrtreglerAnt3Basis::AnzeigeRemoteSetzen() { Fern().AnzeigeRemoteSetzen(); }
-void FahrtreglerAnt3Basis::Option6_Click(int Index) { Fern().betriebGewaehlt(Index); }
-void FahrtreglerAnt3Basis::HScroll1_Change(int Index) { Fern().reglerGeaendert(Index); }
-void FahrtreglerAnt3Basis::Option7_Click(int Index) { Fern().richtungGewaehlt(0, Index); }
-void FahrtreglerAnt3Basis::Option8_Click(int Index) { Fern().richtungGewaehlt(1, Index); }
-void FahrtreglerAnt3Basis::Option9_Click(int Index) { Fern().richtungGewaehlt(2, Index); }
-void FahrtreglerAnt3Basis::Option12_Click(int Index) { Fern().richtungGewaehlt(3, Index); }
-void FahrtreglerAnt3Basis::Option4_Click(int Index) { Fern().richtungGewaehlt(4, Index); }
-void FahrtreglerAnt3Basis::Text2_LostFocus() { Fern().prozentVerlassen(0); }
-void FahrtreglerAnt3Basis::Text5_LostFocus() { Fern().prozentVerlassen(1); }
-void FahrtreglerAnt3Basis::Text11_LostFocus() { Fern().prozentVerlassen(2); }
-void FahrtreglerAnt3Basis::Text19_LostFocus() { Fern().prozentVerlassen(3); }
-void FahrtreglerAnt3Basis::Text20_LostFocus() { Fern().prozentVerlassen(4); }
-rec::Built FahrtreglerAnt3Basis::RemoteTelegramm() { return Fern().Telegramm(); }
+void Elemente47::AnzeigeRemoteSetzen() { Fern().AnzeigeRemoteSetzen(); }
+void Elemente47::Option6_Click(int Index) { Fern().betriebGewaehlt(Index); }
+void Elemente47::HScroll1_Change(int Index) { Fern().reglerGeaendert(Index); }
+void Elemente47::Option7_Click(int Index) { Fern().richtungGewaehlt(0, Index); }
+void Elemente47::Option8_Click(int Index) { Fern().richtungGewaehlt(1, Index); }
+void Elemente47::Option9_Click(int Index) { Fern().richtungGewaehlt(2, Index); }
+void Elemente47::Option12_Click(int Index) { Fern().richtungGewaehlt(3, Index); }
+void Elemente47::Option4_Click(int Index) { Fern().richtungGewaehlt(4, Index); }
+void Elemente47::Text2_LostFocus() { Fern().prozentVerlassen(0); }
+void Elemente47::Text5_LostFocus() { Fern().prozentVerlassen(1); }
+void Elemente47::Text11_LostFocus() { Fern().prozentVerlassen(2); }
+void Elemente47::Text19_LostFocus() { Fern().prozentVerlassen(3); }
+void Elemente47::Text20_LostFocus() { Fern().prozentVerlassen(4); }
+rec::Built Elemente47::RemoteTelegramm() const
+{
+    return const_cast<Elemente47*>(this)->Fern().Telegramm();
+}
 
 void FahrtreglerAnt3Basis::Command9_Click()
 {

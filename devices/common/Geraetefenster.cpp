@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 Geraetefenster::Geraetefenster(const sprache::Sprachtabelle& texte, QWidget* parent)
     : plat::Form(parent), Meldung(texte.meldungsanzahl), m_texte(texte)
@@ -81,8 +82,22 @@ StatusWindow& Geraetefenster::Statusfenster()
 
 DeviceLink& Geraetefenster::Link()
 {
-    if (!m_link)
+    if (!m_link) {
         m_link = std::make_shared<DeviceLink>(MSComm1, this, &Statusfenster());
+        // A chain that ends disconnected (Disconnect was clicked while it
+        // waited) may have set buttons on its way out (a button its handler
+        // greyed for the run). Once the handler has returned, the buttons are
+        // set again as Disconnect leaves them.
+        auto getrennt = [this] { return !PortOffen && !MSComm1->portOpen(); };
+        connect(m_link.get(), &DeviceLink::ketteBeendet, this, [this, getrennt] {
+            if (!getrennt())
+                return;
+            QTimer::singleShot(0, this, [this, getrennt] {
+                if (getrennt())
+                    Anschluss().zeigeGetrennt();
+            });
+        });
+    }
     return *m_link;
 }
 

@@ -84,6 +84,13 @@ void PortPanel::setzeZustand(bool verbunden)
         setzeAktiv(m_st.beimTrennenAus, false);
 }
 
+void PortPanel::zeigeGetrennt()
+{
+    setzeAktiv(m_st.getrenntAktiv, true);
+    setzeAktiv(m_st.verbundenAktiv, false);
+    setzeAktiv(m_st.beimTrennenAus, false);
+}
+
 void PortPanel::speichere(const QString& schluessel, int nummer)
 {
     SchreibeIniWert(Sektion, schluessel, QString::number(nummer));
@@ -168,10 +175,7 @@ void PortPanel::Command6_Click()
     if (*m_portOffen) {
         m_port->setPortOpen(false);
         *m_portOffen = false;
-        // The disconnected state; what stays enabled after a connection stays.
-        setzeAktiv(m_st.getrenntAktiv, true);
-        setzeAktiv(m_st.verbundenAktiv, false);
-        setzeAktiv(m_st.beimTrennenAus, false);
+        zeigeGetrennt();
     }
     if (m_politik.speichern != Politik::Speichern::BeiAuswahlUndTrennen)
         return; // Disconnect stores nothing

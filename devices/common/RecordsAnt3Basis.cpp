@@ -1,9 +1,5 @@
 #include "devices/common/RecordsAnt3Basis.h"
 
-#include "devices/common/Saetze47.h"
-#include "devices/common/Satztabelle.h"
-#include "devices/common/Spannungssatz.h"
-
 namespace recordsAnt3 {
 
 const char* const Firmwarekennung = "ZUL-FIRMEX57";
@@ -11,121 +7,35 @@ const char* const Firmwarekennung = "ZUL-FIRMEX57";
 namespace {
 
 using P = ParameterAnt3;
-using Field = rec::Field<P>;
-using rec::fixed;
-using rec::bytes;
-using rec::plain;
 
-Layout makeP() { return rec47::Motorsatz<P>(); }
-
-Layout makeW() { return rec47::Waffensatz<P>(); }
-
-Layout makeT() { return rec47::Waffenzeitensatz<P>(); }
-
-Field duoZeit(int i)
+// The records made once, in download order; Z without the three-channel
+// controller's d9.
+const Layout* satzreihe()
 {
-    return Field{QStringLiteral("DuoZeiten(%1)").arg(i),
-                 [i](const P& p) { return double(p.DuoZeiten[size_t(i)]); },
-                 [i](P& p, int v) { p.DuoZeiten[size_t(i)] = short(v); }};
-}
-
-} // namespace
-
-std::vector<Field> Waffenzeiten2Felder()
-{
-    return {
-        duoZeit(0),
-        duoZeit(1),
-        duoZeit(2),
-        duoZeit(3),
-        plain(QStringLiteral("ReverseSperre"), &P::ReverseSperre),
-        plain(QStringLiteral("SeilzugZeitlimit"), &P::SeilzugZeitlimit),
-        plain(QStringLiteral("Richtungswechselpause"), &P::Richtungswechselpause),
-        plain(QStringLiteral("TasterAusloesung"), &P::TasterAusloesung),
-    };
-}
-
-namespace {
-
-Layout makeZ()
-{
-    Layout l;
-    l.letter = 'Z';
-    l.fields = Waffenzeiten2Felder();
-    rec::fuelleAuf(l, 9);
-    return l;
-}
-
-Layout makeS() { return rec::Spannungssatz<P>(bytes({0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0xFF})); }
-
-Layout makeG()
-{
-    Layout l;
-    l.letter = 'G';
-    // Without own values the record is the default form; whether it is sent
-    // at all decides GSenden.
-    l.fixedForms = {{[](const P& p) { return !p.KreuzmischerAktiv; },
-                     bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}};
-    l.fields = {
-        fixed<P>(QStringLiteral("KreuzmischerMarke"), KreuzmischerMarke,
-                 [](P& p, int v) { p.KreuzmischerAktiv = p.GeraetMischerEigen = (v != 0); }),
-        Field{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
-              [](P& p, int v) { p.KreuzInnenStand = p.KreuzAussenStand = short(v); }},
-        plain(QStringLiteral("KreuzInnenMax"), &P::KreuzInnenMax),
-        plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
-        plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
-        plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-    };
-    rec::fuelleAuf(l, 9);
-    return l;
-}
-
-Layout makeF()
-{
-    Layout l;
-    l.letter = 'F';
-    for (int i = 1; i <= 9; ++i)
-        l.fields.push_back(fixed<P>(QStringLiteral("Feature%1").arg(i), (unsigned char)i));
+    static const Layout l[] = {rec47::Motorsatz<P>(),
+                               rec47::Waffensatz<P>(),
+                               rec47::Waffenzeitensatz<P>(),
+                               rec47::Waffenzeiten2satz<P>(Waffenzeiten2Felder()),
+                               rec47::Spannungssatz<P>(),
+                               rec47::Kreuzmischersatz<P>([](P& p, int v) {
+                                   p.KreuzmischerAktiv = p.GeraetMischerEigen = (v != 0);
+                               }),
+                               rec47::Featuresatz<P>()};
     return l;
 }
 
 } // namespace
 
-const Layout& MotorTelegramm()
-{
-    static const Layout l = makeP();
-    return l;
-}
-const Layout& WaffenTelegramm()
-{
-    static const Layout l = makeW();
-    return l;
-}
-const Layout& WaffenzeitenTelegramm()
-{
-    static const Layout l = makeT();
-    return l;
-}
-const Layout& Waffenzeiten2Telegramm()
-{
-    static const Layout l = makeZ();
-    return l;
-}
-const Layout& SpannungsTelegramm()
-{
-    static const Layout l = makeS();
-    return l;
-}
-const Layout& KreuzmischerTelegramm()
-{
-    static const Layout l = makeG();
-    return l;
-}
-const Layout& FeatureTelegramm()
-{
-    static const Layout l = makeF();
-    return l;
-}
+std::vector<rec::Field<ParameterAnt3>> Waffenzeiten2Felder() { return rec47::Waffenzeiten2Felder<P>(0); }
+
+const Layout& MotorTelegramm() { return satzreihe()[0]; }
+const Layout& WaffenTelegramm() { return satzreihe()[1]; }
+const Layout& WaffenzeitenTelegramm() { return satzreihe()[2]; }
+const Layout& Waffenzeiten2Telegramm() { return satzreihe()[3]; }
+const Layout& SpannungsTelegramm() { return satzreihe()[4]; }
+// G: whether a download sends it at all decides GSenden.
+const Layout& KreuzmischerTelegramm() { return satzreihe()[5]; }
+const Layout& FeatureTelegramm() { return satzreihe()[6]; }
 
 const rec::Satztabelle<ParameterAnt3>& Saetze()
 {
@@ -150,16 +60,6 @@ void GQuittiert(ParameterAnt3& p, const QByteArray& gesendet)
 {
     if (gesendet.size() > 2)
         p.GeraetMischerEigen = static_cast<unsigned char>(gesendet.at(2)) == KreuzmischerMarke;
-}
-
-rec::Built KennlinienTelegramm(int n, double wert)
-{
-    return rec::Punkttelegramm('K', n, wert);
-}
-
-rec::Built TabellenTelegramm(char letter, int index, double wert)
-{
-    return rec::Punkttelegramm(letter, index, wert);
 }
 
 const Akkutabelle& AkkutabelleAnt3() { return StandardAkkutabelle(); }

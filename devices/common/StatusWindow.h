@@ -6,6 +6,7 @@
 // blanks and the bytes as "0xHH ", appended to the log. The windows that log
 // differently describe their form as a Gestalt.
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     StatusWindow(QLabel* label, std::function<QString()> ueberschrift, Form form = Form::Anhaengen);
     // The same with the window's own line form.
     StatusWindow(QLabel* label, std::function<QString()> ueberschrift, Gestalt gestalt);
+    ~StatusWindow();
+    StatusWindow(const StatusWindow&) = delete;
+    StatusWindow& operator=(const StatusWindow&) = delete;
 
     void SetDataStatusfenster(bool Loeschen, const QString& LabelStr, const QByteArray& ReceiveStr);
     void AddDataStatusfenster(const QByteArray& ReceiveStr);
@@ -53,8 +57,12 @@ public:
     static QString hexBytes(const QByteArray& bytes);
 
 private:
+    class Malen;
+    // Sets the label's text; paints it sparingly (see StatusWindow.cpp).
+    void setzeText(const QString& text);
+
     QLabel* m_label;
     std::function<QString()> m_ueberschrift;
     Gestalt m_gestalt;
-    qint64 m_letztesMalen = -1000000; // when the label was last painted (monotonic ms)
+    QPointer<Malen> m_malen; // belongs to the label
 };

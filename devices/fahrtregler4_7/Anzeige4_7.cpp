@@ -114,23 +114,8 @@ void Fahrtregler4_7::SetzeAnzeige()
     lese::zeigeOption(Option11, gezeigt);
     CheckParametereinblendungen(short(gezeigt));
 
-    // 5
-    haken(Check10, Waffenmodus & 0x80);
-    haken(Check7, Waffenmodus & 0x40);
-    haken(Check11, Waffenmodus & 0x20);
-
-    // 6: weapon parameters
-    if (BremsVerzoegerung > 25)
-        BremsVerzoegerung = 25;
-    Text12(0)->setText(zahl(BremsVerzoegerung));
-    Text14->setText(zahl(WaffeStotterPulse));
-    Text15->setText(zahl(WaffeStotterPulsdauer));
-    Text13->setText(zahl(SoftstartZeit));
-    Text18(0)->setText(lese::prozentText(Leistungslimit, 20));
-    Text18(1)->setText(lese::prozentText(SoftstartLeistung, 10));
-
-    // 7
-    haken(Check6(1), Motorfrequenz & 0xF0);
+    // 5 to 7: weapon flags and parameters, the 10 ms time base
+    zeigeWaffe(static_cast<Parameter4_7&>(*this));
 
     // 8: mode times
     lese::zeigeZwilling(Text16(0), Text16(1), ZeitlimitHBruecke[0]);
@@ -159,15 +144,7 @@ void Fahrtregler4_7::SetzeAnzeige()
 
     // 9 to 11: LED mode and battery page. An LED mode without an option (7)
     // selects none; the rest of the page is written all the same.
-    lese::zeigeOption(Option2, LedModus & 7);
-    haken(Check3(0), LedModus & 0x40);
-    haken(Check3(1), LedModus & 0x80);
-    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
-    plat::setComboText(Combo3, records4_7::Akkutabelle4_7().name(Akkutyp));
-    plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
-    Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
-    Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
+    zeigeAkku(static_cast<const Parameter4_7&>(*this), records4_7::Akkutabelle4_7());
 
     Option2(0)->setEnabled(true);
     if (!Combo3->currentText().trimmed().isEmpty()) {
@@ -206,14 +183,7 @@ void Fahrtregler4_7::SetzeAnzeige()
 
     // 17: motor parameters
     aktiv({Label9(0), Label14, Label39(1), Text3, Text4}, true);
-    Text3->setText(zahl(StotterPulse));
-    Text4->setText(zahl(StotterPulsdauer));
-    if (Anfahrrampe > 254)
-        Anfahrrampe = 0;
-    if (Bremsrampe > 254)
-        Bremsrampe = 0;
-    Text12(1)->setText(zahl(Anfahrrampe));
-    Text12(2)->setText(zahl(Bremsrampe));
+    zeigeMotor(static_cast<Parameter4_7&>(*this));
 
     // 18: cross mixer
     Frame8->setVisible(true);

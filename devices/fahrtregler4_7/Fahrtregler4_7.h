@@ -2,11 +2,10 @@
 // The window of the speed controller 4_7: a fixed upper area (port, firmware
 // identity, factory-state switch, receiver type, language flags, help, the
 // main buttons and the status window) and eight pages below it, switched by
-// the page buttons Command7(0..7).
-//
-// Every control is a public member under its own name; elements of a control
-// array are reached as Name(index), e.g. Text16(4) or Option11(13). Each
-// control also carries its name as object name ("Label37", "Command7(0)").
+// the page buttons Command7(0..7). The controls and their places are the
+// design's (devices/common/FahrtreglerAnt3BasisElemente.h); the window adds
+// its live-status rows, "Sichern" / "Wiederherstellen" and its own places.
+#include "devices/common/FahrtreglerAnt3BasisElemente.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Seiten.h"
 #include "devices/common/Sprachtabelle.h"
@@ -21,16 +20,6 @@
 #include <optional>
 
 #include "platform/SerialControl.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
 class DeviceLink;
 class Fernsteuerung;
 namespace kette {
@@ -42,7 +31,7 @@ class PortPanel;
 
 // The window owns its parameter variables (Parameter4_7) as members under
 // their own names (Steuerungsart, Auslieferzustand, Waffenmodus ...).
-class Fahrtregler4_7 : public Geraetefenster, public Parameter4_7, public Sollkurve {
+class Fahrtregler4_7 : public Geraetefenster, public Parameter4_7, public Sollkurve, public Elemente47 {
     Q_OBJECT
 public:
     explicit Fahrtregler4_7(QWidget* parent = nullptr);
@@ -53,16 +42,13 @@ public:
 
     // ---- Pages and mode groups ----------------------------------------------
     // Shows the page Index (0, 1, 3 to 7; any other index shows page 2).
-    void Command7_Click(int Index);
+    void Command7_Click(int Index) override;
     // Keeps exactly one weapon mode selected across Frame12, Frame13 and
     // Frame15 and enables the boxes the selected mode uses.
     void CheckParametereinblendungen(short Laufindex);
-    void Option11_Click(int Index);
-    void Option1_Click(int Index);
-    void Check2_Click();
-    void Check3_Click(int Index);
-    void Check6_Click(int Index);
-    void Text16_LostFocus(int Index);
+    void Option11_Click(int Index) override;
+    void Option1_Click(int Index) override;
+    void Check2_Click() override;
 
     // Writes the window's variables into its controls.
     void SetzeAnzeige() override;
@@ -107,33 +93,8 @@ public:
     void Command10_Click();
 
     // ---- Remote drive (Fahrtregler4_7_Remote.cpp) -----------------------------
-    // A channel value lies in 61..129; 94 to 96 is neutral.
-    static constexpr short Neutralwert = 95; // as Fernsteuerung::Neutralwert
-    bool RemoteBetrieb = false; // true: the page drives the device
-    // Direction zone per channel: 0 neutral, 1 above 96, 2 below 94.
-    short RemoteRichtung1 = 0, RemoteRichtung2 = 0, RemoteRichtung3 = 0, RemoteRichtung4 = 0;
-    short RemoteWert1 = Neutralwert, RemoteWert2 = Neutralwert, RemoteWert3 = Neutralwert,
-          RemoteWert4 = Neutralwert;
-    // The shared remote page on this window's four channels.
-    Fernsteuerung& Fern();
-    // Greys the channel controls in local operation.
-    void AnzeigeRemoteSetzen();
-    void Option6_Click(int Index);
-    void HScroll1_Change(int Index);
-    void Option7_Click(int Index);  // channel 1 directions
-    void Option8_Click(int Index);  // channel 2
-    void Option9_Click(int Index);  // channel 3
-    void Option12_Click(int Index); // channel 4
-    // The percent boxes take their value when they are left.
-    void Text2_LostFocus();
-    void Text5_LostFocus();
-    void Text11_LostFocus();
-    void Text19_LostFocus();
     // The validity time as the device's code (15, 45, 75).
     int Gueltigkeitscode() const;
-    // The record "Werte senden" sends: the fixed receiver-mode record in local
-    // operation, else validity code and the four channel values.
-    rec::Built RemoteTelegramm() const;
     // "Werte senden / Motoren triggern".
     void Command9_Click();
 
@@ -143,194 +104,31 @@ public:
     // The "?" in the frame " DOC ": the window's manual.
     void Label51_Click();
 
-    // ---- Fixed area -----------------------------------------------------------
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    plat::ControlArray<plat::ClickImage> Image3; // 0 German flag, 2 British flag
-    QGroupBox* Frame14 = nullptr;
-    plat::ClickLabel* Label51 = nullptr;
-    QGroupBox* Frame8 = nullptr;
-    plat::ControlArray<QRadioButton> Option5;
-    plat::ClickImage* Image2 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
+    // ---- The window's own controls ------------------------------------------
+    // Saving and restoring a parameter set: shown greyed, without function.
     QPushButton* Command11 = nullptr;
     QPushButton* Command12 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Command1 = nullptr;
-
-    // ---- Page buttons and page frames -----------------------------------------
-    plat::ControlArray<QPushButton> Command7;
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QGroupBox* Frame7 = nullptr;
-    QGroupBox* Frame9 = nullptr;
-    QGroupBox* Frame11 = nullptr;
-    QGroupBox* Frame12 = nullptr;
-    QGroupBox* Frame13 = nullptr;
-    QGroupBox* Frame15 = nullptr;
-    QGroupBox* Frame16 = nullptr;
-
-    // ---- Page 0: Frame3, drive control ----------------------------------------
-    plat::ControlArray<QRadioButton> Option1;
-    plat::ControlArray<QCheckBox> Check1; // 0 here, 1 and 2 on page 6
-    plat::ControlArray<QCheckBox> Check4; // 0 here, 1 on page 4
-    QCheckBox* Check9 = nullptr;
-    QLabel* Label54 = nullptr;
-    QLabel* Label55 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLabel* Label15 = nullptr;
-    QCheckBox* Check8 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    plat::ControlArray<QLabel> Label17; // 0 here, 2 to 5 on page 6
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    plat::ClickImage* Image1 = nullptr;
-
-    // ---- Page 0: Frame4, motor curves -----------------------------------------
-    QComboBox* Combo2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label6 = nullptr;
-
-    // ---- Page 0: Frame5, motor parameters -------------------------------------
-    plat::ControlArray<QRadioButton> Option3;
-    plat::ControlArray<QLabel> Label9; // 0 here, 1 on page 4
-    QLineEdit* Text3 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    plat::ControlArray<QLabel> Label39;    // 1 here, 0 on page 5
-    plat::ControlArray<QLineEdit> Text12;  // 1 and 2 here, 0 on page 7
-    plat::ControlArray<QLabel> Label40;    // 1 here, 0 on page 5
-
-    // ---- Page 0: Frame7, live status ------------------------------------------
-    QLabel* Label18 = nullptr;
-    plat::ControlArray<QLabel> Label20; // 0..3
-    QLabel* Label23 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label43 = nullptr;
-    QLabel* Label19 = nullptr;
-    plat::ControlArray<QLabel> Label45; // 0..2
-    QLabel* Label24 = nullptr;
-    QLabel* Label44 = nullptr;
+    // The channel-3 row of the live status.
     QLabel* Label62 = nullptr;
     plat::ControlArray<QLabel> Label61; // 0..1
     QLabel* Label63 = nullptr;
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QPushButton* Command10 = nullptr;
-
-    // ---- Page 1: Frame6, battery monitor --------------------------------------
-    QLabel* Label12 = nullptr;
-    plat::ControlArray<QRadioButton> Option2; // LED modes 0..6
-    QLabel* Label13 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QComboBox* Combo4 = nullptr;
-    plat::ControlArray<QLabel> Label21; // 0, 2, 3, 4 here, 1 on page 7
-    QLabel* Label22 = nullptr;
-    plat::ControlArray<QLabel> Label28; // 0..3
-    QLabel* Label29 = nullptr;
-    plat::ControlArray<QLineEdit> Text1; // 0..1
-    plat::ControlArray<QCheckBox> Check3; // 0..1
-    plat::ControlArray<QComboBox> Combo5; // 0..1
-
-    // ---- Page 2: Frame9, remote drive -----------------------------------------
-    QLabel* Label30 = nullptr;
-    plat::ControlArray<QRadioButton> Option6;   // 0 local, 1 remote
-    plat::ControlArray<QGroupBox> Frame10;      // channels 1..4 as 0..3
-    plat::ControlArray<QScrollBar> HScroll1;    // 0..3, range 61..129
-    plat::ControlArray<QRadioButton> Option7;   // channel 1 directions 0..2
-    plat::ControlArray<QRadioButton> Option8;   // channel 2
-    plat::ControlArray<QRadioButton> Option9;   // channel 3
-    plat::ControlArray<QRadioButton> Option12;  // channel 4
-    QLineEdit* Text2 = nullptr;                 // percent, channel 1
-    QLineEdit* Text5 = nullptr;                 // channel 2
-    QLineEdit* Text11 = nullptr;                // channel 3
-    QLineEdit* Text19 = nullptr;                // channel 4
-    QLabel* Label33 = nullptr;
-    QComboBox* Combo6 = nullptr;
-    QLabel* Label34 = nullptr;
-    QPushButton* Command9 = nullptr;
-
-    // ---- Page 3: Frame11, receiver channel 4 ----------------------------------
-    QLabel* Label32 = nullptr;
-    plat::ControlArray<QRadioButton> Option10; // 0..2
-    QLabel* Label56 = nullptr;
-
-    // ---- Pages 4 to 6: weapon modes -------------------------------------------
-    plat::ControlArray<QRadioButton> Option11;      // mode 0..17
-    plat::ControlArray<plat::ClickLabel> Label49;   // help "?" beside each mode
-    plat::ControlArray<QLineEdit> Text16;           // 0..13
-    plat::ControlArray<QLineEdit> Text17;           // 0..4
-    // Frame12 (page 4)
-    QLabel* Label37 = nullptr;
-    QLabel* Label53 = nullptr;
-    QLabel* Label52 = nullptr;
-    // Frame13 (page 5)
-    QLabel* Label57 = nullptr;
-    QLabel* Label42 = nullptr;
-    QLabel* Label47 = nullptr;
-    QLabel* Label48 = nullptr;
-    QLabel* Label41 = nullptr;
-    plat::ControlArray<QLabel> Label50; // 0..1
-    // Frame15 (page 6)
-    QLabel* Label59 = nullptr;
-
-    // ---- Page 7: Frame16, weapon parameters -----------------------------------
-    plat::ControlArray<QLabel> Label60; // 0..1
-    QCheckBox* Check11 = nullptr;
-    QCheckBox* Check10 = nullptr;
-    QCheckBox* Check7 = nullptr;
-    plat::ControlArray<QLabel> Label35; // 0..1
-    QLineEdit* Text13 = nullptr;
-    plat::ControlArray<QLineEdit> Text18; // 0..1
-    plat::ControlArray<QLabel> Label46;   // 0..2
-    QLineEdit* Text14 = nullptr;
-    QLabel* Label38 = nullptr;
-    QLineEdit* Text15 = nullptr;
-    QFrame* Line1 = nullptr;
-    plat::ControlArray<QCheckBox> Check6; // 1
-
-protected:
 
 private:
-    void erzeugeFesterBereich();
-    void erzeugeSeite0();
-    void erzeugeSeite1();
-    void erzeugeSeite2();
-    void erzeugeSeite3();
-    void erzeugeWaffenseiten();
-    void erzeugeSeite7();
+    // The design's places for this window: mode rows, LED options, the
+    // battery rows and the servo box.
+    static const Ant3Bauart& bauart();
+    void erzeugeStatus();     // Frame7
+    void eigeneStellen();     // where this window places the design otherwise
     void verbindeHandler();
     void verbindeUpload(); // Command3, Combo3/Combo4 lost focus
     void verbindeDownload(); // Command4, Command5, Check8, Text10 lost focus
     void Kennlinienliste();  // Combo2 from the curve folder
-    void Standardwerte();    // the variables' defaults at loading
     void verbindeStatus(); // Command10
     void verbindeRemote(); // the remote page
     void verbindeHilfe();  // Label49, Label51
 
     std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<kette::Upload> m_upload;
-    std::unique_ptr<Fernsteuerung> m_fern;
     std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Download> m_download;
 };

@@ -1,6 +1,6 @@
 // The motor curves of the window (file curve and device curve, both drawn on
-// page 0), the cross mixer's boxes and tables, the variables' defaults at
-// loading and the wiring of these controls and of the download button.
+// page 0), the cross mixer's boxes and tables and the wiring of these
+// controls and of the download button.
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "devices/common/Kurvenseite.h"
@@ -29,23 +29,6 @@ Kurvenseite& Fahrtregler4_7::Kurven()
 }
 
 void Fahrtregler4_7::Kennlinienliste() { Kurven().Kennlinienliste(); }
-
-void Fahrtregler4_7::Standardwerte()
-{
-    Auslieferzustand = true;
-    Motorfrequenz = 1; // 1 kHz
-    Steuerungsart = 0; // tank steering
-    FunktionZusatzkanal = 0;
-    LinksRechtsVertauscht = false;
-    VorRueckVertauscht = false;
-    FailsafeBeide = false;
-    StotterPulsdauer = 3;
-    KreuzmischerAktiv = false; // the device's own mixer
-    KreuzAussenStand = 128;    // 50 %
-    KreuzInnenStand = 128;
-    KreuzAussenMax = 191; // 75 %
-    KreuzInnenMax = 0;
-}
 
 void Fahrtregler4_7::Command5_Click() { Kurven().Command5_Click(); }
 void Fahrtregler4_7::SetzeKennlinie() { Kurven().SetzeKennlinie(); }

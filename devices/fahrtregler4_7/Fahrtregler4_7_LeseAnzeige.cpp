@@ -22,31 +22,9 @@ bool Fahrtregler4_7::LeseAnzeige()
 {
     lese::Leser leser(Lesefehler);
 
-    // 1 to 7: drive motors.
-    Auslieferzustand = Check2->isChecked();
-
-    // A packed value keeps only its index part when no option is selected,
-    // so the flags never add up over repeated readings.
-    Motorfrequenz = lese::optionMitFlags(Option3, Motorfrequenz, 0x10, {{Check6(1), 16}});
-
-    Steuerungsart = lese::optionMitFlags(Option1, Steuerungsart, 0x60);
-    LinksRechtsVertauscht = Check1(0)->isChecked();
-    VorRueckVertauscht = Check4(0)->isChecked();
-    if (Option10(2)->isChecked()) {
-        FunktionZusatzkanal = 2;
-        Steuerungsart += 0x40;
-    } else if (Option10(1)->isChecked()) {
-        FunktionZusatzkanal = 1;
-        Steuerungsart += 0x20;
-    } else {
-        FunktionZusatzkanal = 0;
-    }
-    EmpfaengerFutaba = Option5(1)->isChecked();
-    FailsafeBeide = Check9->isChecked();
-
-    // 8: page 0 boxes; both ramps are rewritten with what they store.
-    leser.ohneKorrektur(Text3, StotterPulse, {'P', 5, "StotterPulse"});
-    leser.ohneKorrektur(Text4, StotterPulsdauer, {'P', 6, "StotterPulsdauer"});
+    // 1 to 8: drive motors and the pulse boxes of page 0.
+    leseAntrieb(leser, static_cast<Parameter4_7&>(*this));
+    // Both ramps are rewritten with what they store.
     const Grenzen rampe = Grenzen::leerWird(0, Grenze::ueber(100, 100));
     leser.begrenzt(Text12(1), Anfahrrampe, rampe, {'P', 7, "Anfahrrampe"});
     leser.begrenzt(Text12(2), Bremsrampe, rampe, {'P', 9, "Bremsrampe"});
@@ -56,20 +34,11 @@ bool Fahrtregler4_7::LeseAnzeige()
     lese::schreibe(Text12(1), Anfahrrampe);
     lese::schreibe(Text12(2), Bremsrampe);
 
-    // 9: weapon mode (its flags follow in 16).
-    Waffenmodus = lese::optionMitFlags(Option11, Waffenmodus, 0xE0);
-
-    // 10: percent boxes of page 7, stored as percent x 2.55 (20 % at least).
-    const Grenzen prozente = Grenzen::leerWird(100, Grenze::ueber(100, 100), Grenze::unter(20, 20));
-    leser.prozent(Text18(0), Leistungslimit, prozente, {'W', 7, "Leistungslimit"});
-    leser.prozent(Text18(1), SoftstartLeistung, prozente, {'W', 4, "SoftstartLeistung"});
-
-    // 11: time limits of the H-bridge modes, cable pull and servo travel.
-    leser.zwilling(Text16(0), Text16(1), ZeitlimitHBruecke[0], ZeitlimitHBruecke[1],
-                   Grenzen::leerWird(1, Grenze::ab(121, 120), Grenze::unter(1, 1)), {'T', 1, "ZeitlimitHBruecke"});
-    const Grenzen pause = Grenzen::leerWird(0, Grenze::ab(255, 254));
-    leser.begrenzt(Text16(11), SeilzugZeitlimit, pause, {'Z', 6, "SeilzugZeitlimit"});
-    leser.begrenzt(Text16(12), Richtungswechselpause, pause, {'Z', 7, "Richtungswechselpause"});
+    // 9 to 11: weapon mode (its flags follow in 16), the percent boxes of
+    // page 7, stored as percent x 2.55 (20 % at least), the time limits of the
+    // H-bridge modes, cable pull and servo travel.
+    leseWaffenmodus(leser, static_cast<Parameter4_7&>(*this),
+                    Grenzen::leerWird(100, Grenze::ueber(100, 100), Grenze::unter(20, 20)));
     leser.begrenzt(Text16(13), ServoVerfahrzeit, Grenzen::leerWird(40, Grenze::ueber(200, 200), Grenze::unter(28, 28)),
                    {'Z', 9, "ServoVerfahrzeit"});
 
@@ -97,29 +66,9 @@ bool Fahrtregler4_7::LeseAnzeige()
     for (int i = 0; i < 5; ++i)
         leser.begrenzt(Text17(i), *folgeziele[i], folgezeit, folge[i]);
 
-    // 16: weapon flags.
-    Waffenmodus = lese::mitFlags(Waffenmodus, {{Check7, 0x40}, {Check10, 0x80}, {Check11, 0x20}});
-
-    // 17: weapon parameters of page 7.
-    leser.begrenzt(Text13, SoftstartZeit, Grenzen::leerBleibt(Grenze::ueber(100, 100)), {'W', 5, "SoftstartZeit"});
-    leser.ohneKorrektur(Text14, WaffeStotterPulse, {'W', 2, "WaffeStotterPulse"});
-    leser.ohneKorrektur(Text15, WaffeStotterPulsdauer, {'W', 3, "WaffeStotterPulsdauer"});
-    leser.begrenzt(Text12(0), BremsVerzoegerung, Grenzen::leerBleibt(Grenze::ab(26, 25), Grenze::bis(0, 25)),
-                   {'W', 6, "BremsVerzoegerung"});
-
-    // 18: LED mode and its flags.
-    LedModus = lese::optionMitFlags(Option2, LedModus, 0xC0, {{Check3(0), 0x40}, {Check3(1), 0x80}});
-
-    // 19 to 21: battery type, cells and warning limits.
-    Akku().SelektAkkuspannungen();
-    Akku().SelektZellenzahl();
-    Label29->setText(plat::formatNumber(double(NennspannungZelle), 1));
-    lese::warngrenzen({{Text1(0), Warngrenze1Empfohlen, &Warngrenze1}, {Text1(1), Warngrenze2Empfohlen, &Warngrenze2}},
-                      NennspannungZelle);
-
-    // 22: power reductions.
-    Leistungsreduzierung1 = lese::reduzierung(Combo5(0));
-    Leistungsreduzierung2 = lese::reduzierung(Combo5(1));
+    // 16 to 22: weapon flags and parameters of page 7, LED mode, battery
+    // type, cells, warning limits and power reductions.
+    leseWaffeUndAkku(leser, static_cast<Parameter4_7&>(*this), Akku());
 
     // 23: the window's own cross-mixer values.
     KreuzmischerAktiv = Option1(1)->isChecked() && !Check8->isChecked();

@@ -1,5 +1,6 @@
 // "Daten lesen (Upload)": the firmware identity, the firmware date, the six
-// parameter records and the 40 points of the device's motor curve.
+// parameter records and the 40 points of the device's motor curve, as the
+// design's upload table (Uploadkette47).
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 
 #include "app/core/System.h"
@@ -44,46 +45,15 @@ void Fahrtregler4_7::verbindeUpload()
 
 const kette::Upload& Fahrtregler4_7::Uploadkette()
 {
-    if (!m_upload) {
-        auto u = std::make_unique<kette::Upload>();
-        u->kennung.text = records4_7::Firmwarekennung;
-        u->stufenAb = {records4_7::StufeZweiAb};
-        // Which replies are taken, kept unparsed or waited past goes by length
-        // and letter, record by record.
-        constexpr int L = 12;
-        const auto K = Annahme::Behalten, A = Annahme::Ablehnen, P = Annahme::Parsen;
-        const struct {
-            char b;
-            const char* label;
-            Annahme kurz, fremd;
-        } zeilen[] = {
-            {'P', "Motoren: ", A, K},         {'W', "Waffenkanal: ", K, A},
-            {'T', "Waffen-Zeiten: ", K, A},   {'Z', "Waffen-Zeiten2: ", K, A},
-            {'S', "Spannungsüberwachung: ", K, P}, {'G', "Kreuzmischer: ", K, P},
-        };
-        for (const auto& z : zeilen) {
-            kette::Satzlesen s;
-            s.buchstabe = z.b;
-            s.label = QString::fromUtf8(z.label);
-            s.loeschen = z.b == 'P';
-            s.regel = Laengenregel{L, z.b, z.kurz, z.fremd};
-            s.parse = [this, b = z.b](const QByteArray& p) { records4_7::parse(b, *this, p); };
-            u->saetze.push_back(s);
-        }
-        // A short motor record means factory state.
-        u->saetze[0].jederRahmen = [this](const QByteArray& p) {
-            if (p.size() < L)
-                Auslieferzustand = true;
-        };
-        u->saetze[4].parse = [this](const QByteArray& p) {
-            records4_7::parse('S', *this, p);
-            Akku().UeberfuehreAkkudaten();
-            Akku().SelektAkkuspannungen();
-        };
-        u->kurve = kette::Kurvelesen{};
-        u->kurve->punkte = records4_7::Kennlinienpunkte;
-        m_upload = std::move(u);
-    }
+    if (!m_upload)
+        m_upload = Uploadkette47(
+            records4_7::Firmwarekennung, {records4_7::StufeZweiAb},
+            [this](char b, const QByteArray& antwort) { records4_7::parse(b, *this, antwort); },
+            [this] { Auslieferzustand = true; },
+            [this] {
+                Akku().UeberfuehreAkkudaten();
+                Akku().SelektAkkuspannungen();
+            });
     return *m_upload;
 }
 

@@ -238,13 +238,21 @@ void Powerswitch_V1::Command5_Click()
     if (!kette)
         return; // another exchange of this window is waiting
     plat::Form::Halt halten(this);
+    const int kanal = LeseAnzeige();
+    if (kanal >= 0) {
+        ZeigeMeldung(Meldung(kanal == 0 ? textePowerswitchV1::FehlerKanal1 : textePowerswitchV1::FehlerKanal2));
+        Label1->setText(Meldung(20));
+        return;
+    }
+    kette::Downloadlauf(*this, Downloadkette()).run();
+}
+
+int Powerswitch_V1::LeseAnzeige()
+{
     for (const int kanal : {0, 1}) {
-        if (!pruefeKanal(kanal)) {
-            ZeigeMeldung(Meldung(kanal == 0 ? textePowerswitchV1::FehlerKanal1 : textePowerswitchV1::FehlerKanal2));
-            Label1->setText(Meldung(20));
-            return;
-        }
+        if (!pruefeKanal(kanal))
+            return kanal;
     }
     Ausloesesperre = Check1->checkState() == Qt::Checked ? 0xFF : 0;
-    kette::Downloadlauf(*this, Downloadkette()).run();
+    return -1;
 }

@@ -44,6 +44,10 @@ public:
     void Command5_Click();
     const kette::Upload& Uploadkette();
     const kette::Download& Downloadkette();
+    // The controls into the variables: channel 1's boxes, channel 2's, then
+    // the trip lock; stops at the first channel with a box out of range and
+    // returns its index (0 or 1), else -1.
+    int LeseAnzeige();
 
     QLabel* Label8 = nullptr;
     QGroupBox* Frame1 = nullptr;

@@ -1,10 +1,9 @@
-// Faults from the line, the disk and the user's files on the real 4_7 window:
-// a device that goes away in the middle of a download or while the port is
-// idle, a device that floods the line, an INI file that cannot be written,
-// is missing or holds a line of a megabyte, and curve files that are binary
-// or huge. Nothing may crash, hang or corrupt what is stored, and the window
-// must stay usable afterwards. (What these cost in CPU time is measured by
-// the exchange benchmark.)
+// Faults from the disk and the user's files on the real 4_7 window: an INI
+// file that cannot be written, is missing or holds a line of a megabyte, and
+// curve files that are binary or huge. Nothing may crash, hang or corrupt
+// what is stored, and the window must stay usable afterwards. (The faults of
+// the line run on every window in StoerfaelleTest.cpp; what these cost in CPU
+// time is measured by the exchange benchmark.)
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "devices/fahrtregler4_7/AmGeraet4_7.h"
 
@@ -78,131 +77,6 @@ protected:
     std::unique_ptr<Sim4_7> geraet = std::make_unique<Sim4_7>();
     Fahrtregler4_7* w = nullptr;
 };
-
-// ---- The device goes away ---------------------------------------------------
-
-TEST_F(Stoerfall4_7, DeviceVanishingInTheMiddleOfADownloadEndsItWithTheNoAcknowledgementMessage)
-{
-    verbinden();
-    geraet->sim().setByteAbstandUs(1040); // a real line's pace, so the cut lands mid-way
-    hochladen();
-    ASSERT_TRUE(hochgeladen());
-    QByteArray kurve;
-    for (int n = 1; n <= 41; ++n)
-        kurve += QByteArray::number(n * 6) + "\r\n";
-    ordner.write(QStringLiteral("Motorkennlinien/k.txt"), kurve);
-    plat::setComboText(w->Combo2, QStringLiteral("k.txt"));
-    w->Command5->click();
-    w->Check5->setChecked(true);
-    geraet->sim().leereLog();
-
-    // The device is pulled after the tenth curve point.
-    QTimer wache;
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        int punkte = 0;
-        for (const DeviceSim::Frame& f : geraet->sim().frames())
-            punkte += f.bytes.size() > 1 && f.bytes.at(1) == 'K';
-        if (punkte >= 10) {
-            wache.stop();
-            geraet->sim().trennen();
-        }
-    });
-    wache.start(1);
-    scripted().clear();
-    w->Command4->click();
-    EXPECT_EQ(scripted().texts(), QStringList{w->Meldung(19)});
-    EXPECT_FALSE(w->Label7->text().endsWith(w->Meldung(18)));
-    EXPECT_FALSE(w->MSComm1->portOpen());
-
-    // Disconnect puts the frame back to its disconnected state and stores the port.
-    w->Command6->click();
-    EXPECT_FALSE(w->PortOffen);
-    EXPECT_EQ(knopfzustand(w), getrennt);
-    EXPECT_EQ(ordner.read(QStringLiteral("ZUL_KES_Tools.Ini")), QByteArray("[COMPORT]\r\nFAHRTREGLER=7\r\n"));
-
-    // A device plugged in again is read as usual.
-    geraet = std::make_unique<Sim4_7>();
-    zeigeAuf(geraet->slavePath());
-    scripted().clear();
-    w->Command2->click();
-    ASSERT_TRUE(w->PortOffen);
-    hochladen();
-    EXPECT_TRUE(hochgeladen()) << scripted().texts().join(QLatin1Char('|')).toStdString();
-}
-
-TEST_F(Stoerfall4_7, PortRemovedWhileConnectedFailsTheNextUploadCleanly)
-{
-    verbinden();
-    geraet->sim().trennen();
-    zeigeAuf(QStringLiteral("/nonexistent/zul-removed-port"));
-    plat::waitMs(50); // the window notices in its event loop
-
-    hochladen();
-    EXPECT_EQ(scripted().texts(), (QStringList{w->Meldung(4), w->Meldung(9)}));
-    EXPECT_FALSE(w->Command4->isEnabled());
-
-    w->Command6->click();
-    EXPECT_EQ(knopfzustand(w), getrennt);
-    scripted().clear();
-    w->Command2->click(); // the port is gone
-    EXPECT_FALSE(w->PortOffen);
-    EXPECT_EQ(scripted().texts(), QStringList{w->Meldung(3)});
-    EXPECT_EQ(knopfzustand(w), getrennt);
-}
-
-// ---- A device that floods the line -------------------------------------------
-
-DeviceSim::Antwort flut(int ms, int bytesProMs)
-{
-    DeviceSim::Antwort a;
-    QRandomGenerator zufall(4711);
-    for (int i = 0; i < ms; ++i) {
-        QByteArray b(bytesProMs, '\0');
-        for (char& c : b)
-            c = char(zufall.bounded(256));
-        a.stuecke << DeviceSim::Stueck{1, b};
-    }
-    return a;
-}
-
-// The simulator reports an answer as written when its last piece is out.
-bool flutGesendet(DeviceSim& sim, char c)
-{
-    for (const DeviceSim::Frame& f : sim.frames())
-        if (f.bytes == Sim4_7::abfrage(c) && f.antwortEndeUs > 0)
-            return true;
-    return false;
-}
-
-TEST_F(Stoerfall4_7, AFloodOfRandomBytesFailsTheUploadAndTheWindowRecovers)
-{
-    verbinden();
-    for (char c : {'V', 'S'}) {
-        SCOPED_TRACE(c);
-        geraet->setAntwort(c, flut(1000, 32));
-        geraet->sim().leereLog();
-        hochladen();
-        if (c == 'V') {
-            // No identity can be read from noise: the upload stops with its messages.
-            EXPECT_EQ(scripted().texts().size(), 2);
-            EXPECT_EQ(scripted().texts().value(1), w->Meldung(9));
-            EXPECT_FALSE(w->Command4->isEnabled());
-        }
-        // Later steps take what their acceptance allows (a framed buffer with
-        // another letter is parsed as the battery record): not checked here.
-        // Sit out the rest of the flood with the window idle, until the
-        // device reports it has sent all of it.
-        ASSERT_TRUE(plat::waitFor([&] { return flutGesendet(geraet->sim(), c); }, 10000));
-
-        // The device behaves again: the same window reads it.
-        if (c == 'V')
-            geraet->setKennung("ZUL-FIRMEX60");
-        else
-            geraet->setSatz(c, Sim4_7::standardDaten(c));
-        hochladen();
-        EXPECT_TRUE(hochgeladen()) << scripted().texts().join(QLatin1Char('|')).toStdString();
-    }
-}
 
 // ---- The INI file ----------------------------------------------------------------
 

@@ -1,21 +1,32 @@
-// Fuzzes the collection of a reply: arbitrary bytes, arriving in arbitrary
-// pieces at arbitrary times, go through the framing rule and the acceptance
-// of one upload step (identity, date, the six records with their own rules,
-// a curve point); what a step takes with Parsen goes through the record's
-// parser. Checked on every pass:
+// Fuzzes the collection of a reply in every device window: the first byte
+// picks the window, the next one the upload step (identity, date, each record
+// query of the window's own upload table, a curve point). Arbitrary bytes,
+// arriving in arbitrary pieces at arbitrary times, go through the framing rule
+// and the step's acceptance (the window's own rule and its hook on every
+// framed buffer); what the step takes with Parsen goes through the window's
+// own parser into its variables. Checked on every pass:
 //   - the buffer is the tail of what arrived, from an STX on (or everything,
 //     while no STX has come);
 //   - a judged buffer begins with STX, ends with ETX, and is judged once per
 //     size; a buffer shorter than the step's reply only after the line has
-//     been quiet for the quiet interval, or on the last pass.
-// A second mode checks that a whole record reply split into pieces that
-// follow each other within the quiet interval is always taken whole, however
-// many data bytes equal ETX.
+//     been quiet for the quiet interval, or on the last pass;
+//   - a date gives a firmware level within the window's cut-over dates.
+// A second mode checks that a whole record reply framed as the window's
+// family frames it (letter or none, an unread byte or none), split into
+// pieces that follow each other within the quiet interval, is always taken
+// whole, however many data bytes equal ETX, and then parsed.
+//
+// Before the first input every window's upload table is checked against its
+// family: the filler of its queries and the length of a whole record reply.
+// The windows stay loaded between inputs (the parsers only store bytes).
+#include "Fuzzfenster.h"
+
 #include "devices/common/DeviceLink.h"
-#include "devices/fahrtregler4_7/Records4_7.h"
 
 #include <cstdint>
 #include <cstdlib>
+
+using fuzz::pruefe;
 
 namespace {
 
@@ -40,55 +51,56 @@ struct Leser {
     }
 };
 
-void pruefe(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-struct Stufe {
-    char buchstabe;
-    Annahme kurz;
-    Annahme fremd;
-};
-// The record steps of the upload with their acceptance by length and letter.
-const Stufe saetze[] = {
-    {'P', Annahme::Ablehnen, Annahme::Behalten}, {'W', Annahme::Behalten, Annahme::Ablehnen},
-    {'T', Annahme::Behalten, Annahme::Ablehnen}, {'Z', Annahme::Behalten, Annahme::Ablehnen},
-    {'S', Annahme::Behalten, Annahme::Parsen},   {'G', Annahme::Behalten, Annahme::Parsen},
-};
-
 struct Schritt {
     int volleLaenge = 0;
-    Annahmeregel annahme;
+    Annahmeregel annahme; // empty: every framed buffer is taken
     Parser parser;
 };
 
-Schritt schritt(int wahl, Parameter4_7& p)
+QString innererText(const QByteArray& b)
+{
+    return QString::fromLatin1(b.mid(1, b.size() - 2));
+}
+
+// Step `wahl` of the window's upload: 0 identity, 1 date, then the record
+// queries in the table's order, then a curve point.
+Schritt schritt(const kette::Upload& u, int wahl)
 {
     Schritt s;
-    wahl %= 9;
-    if (wahl < 2) { // identity and date: text replies, every framed buffer is taken
-        s.parser = [](const QByteArray& b) { (void)QString::fromLatin1(b.mid(1, b.size() - 2)); };
-    } else if (wahl < 8) {
-        const Stufe z = saetze[wahl - 2];
-        s.volleLaenge = 12;
-        s.annahme = Laengenregel{12, z.buchstabe, z.kurz, z.fremd};
-        s.parser = [&p, b = z.buchstabe](const QByteArray& puffer) { records4_7::parse(b, p, puffer); };
-    } else { // curve point
+    const int saetze = int(u.saetze.size());
+    wahl %= 3 + saetze;
+    if (wahl == 0) {
+        s.parser = [&u](const QByteArray& b) {
+            // The identity is compared without its blanks at either end.
+            (void)(innererText(b).toUpper().trimmed() == QString::fromLatin1(u.kennung.text));
+        };
+    } else if (wahl == 1) {
+        s.parser = [&u](const QByteArray& b) {
+            const short stufe = kette::Firmwarestufe(innererText(b), u.stufenAb, 1);
+            pruefe(stufe >= 1 && stufe <= short(u.stufenAb.size()) + 1);
+        };
+    } else if (wahl < 2 + saetze) {
+        const kette::Satzlesen& z = u.saetze[size_t(wahl - 2)];
+        s.volleLaenge = z.regel.volleLaenge;
+        s.annahme = [&z](const QByteArray& b) {
+            if (z.jederRahmen)
+                z.jederRahmen(b);
+            return z.regel(b);
+        };
+        s.parser = z.parse;
+    } else { // curve point, as the upload asks it
         s.volleLaenge = 4;
         s.annahme = [](const QByteArray& b) { return b.size() >= 4 ? Annahme::Parsen : Annahme::Ablehnen; };
-        s.parser = [&p](const QByteArray& b) { p.IstKennlinie[1] = short(static_cast<unsigned char>(b.at(2))); };
+        s.parser = [](const QByteArray& b) { (void)short(static_cast<unsigned char>(b.at(2))); };
     }
     return s;
 }
 
 // Arbitrary stream: pieces of arbitrary bytes after arbitrary pauses, with
 // passes on the waits' tick in between.
-void strom(Leser& in)
+void strom(const kette::Upload& u, Leser& in)
 {
-    Parameter4_7 p;
-    const Schritt s = schritt(in.byte(), p);
+    const Schritt s = schritt(u, in.byte());
     const qint64 tick = 1 + in.byte() % 8;
     Antwortsammler sammler(s.volleLaenge, 0, DeviceLink::RuheMs);
     QByteArray alles;
@@ -113,7 +125,7 @@ void strom(Leser& in)
             beurteilt = b.size();
             const Annahme a = s.annahme ? s.annahme(b) : Annahme::Parsen;
             komplett = a != Annahme::Ablehnen;
-            if (a == Annahme::Parsen)
+            if (a == Annahme::Parsen && s.parser)
                 s.parser(b);
         }
         return komplett || letzterPass;
@@ -139,41 +151,88 @@ void strom(Leser& in)
     }
 }
 
-// A whole record reply in pieces within the quiet interval is taken whole.
-void ganzeAntwort(Leser& in)
+// A whole record reply of the window's family, in pieces within the quiet
+// interval, is taken whole and parsed.
+void ganzeAntwort(const fuzz::Fensterzeile& zeile, const kette::Upload& u, Leser& in)
 {
-    Parameter4_7 p;
-    const Stufe z = saetze[in.byte() % 6];
-    QByteArray antwort;
-    antwort.append(DeviceLink::STX).append(z.buchstabe).append(in.bytes(9).leftJustified(9, DeviceLink::ETX)).append(
-        DeviceLink::ETX);
-    const Laengenregel regel{12, z.buchstabe, z.kurz, z.fremd};
-    Antwortsammler sammler(12, 0, DeviceLink::RuheMs);
+    if (u.saetze.empty())
+        return;
+    const kette::Satzlesen& z = u.saetze[in.byte() % u.saetze.size()];
+    const fuzz::Familie& f = zeile.familie;
+    QByteArray antwort(1, DeviceLink::STX);
+    if (f.buchstabe)
+        antwort.append(z.buchstabe);
+    antwort.append(in.bytes(size_t(f.datenbytes)).leftJustified(f.datenbytes, DeviceLink::ETX));
+    if (f.ungelesen)
+        antwort.append(char(in.byte()));
+    antwort.append(DeviceLink::ETX);
+    pruefe(antwort.size() == z.regel.volleLaenge);
+
+    Antwortsammler sammler(z.regel.volleLaenge, 0, DeviceLink::RuheMs);
     qint64 t = 0;
     int pos = 0;
     QByteArray genommen;
+    Annahme a = Annahme::Ablehnen;
     while (genommen.isEmpty() && t <= DeviceLink::AntwortfristMs) {
         const int k = pos < antwort.size() ? 1 + in.byte() % (antwort.size() - pos) : 0;
         t += in.byte() % DeviceLink::RuheMs; // the next piece comes before the line counts as quiet
         sammler.empfange(antwort.mid(pos, k), t);
         pos += k;
-        if (sammler.reif(t, false) && regel(sammler.puffer()) != Annahme::Ablehnen)
-            genommen = sammler.puffer();
+        if (sammler.reif(t, false)) {
+            if (z.jederRahmen)
+                z.jederRahmen(sammler.puffer());
+            a = z.regel(sammler.puffer());
+            if (a != Annahme::Ablehnen)
+                genommen = sammler.puffer();
+        }
         if (pos >= antwort.size() && genommen.isEmpty())
             break;
     }
     pruefe(genommen == antwort);
-    records4_7::parse(z.buchstabe, p, genommen);
+    pruefe(a == Annahme::Parsen);
+    if (z.parse)
+        z.parse(genommen);
+}
+
+// Every window's upload table against its family.
+void pruefeTafel()
+{
+    for (const fuzz::Fensterzeile& zeile : fuzz::fenstertafel()) {
+        zeile.lade();
+        const kette::Upload& u = zeile.upload();
+        const fuzz::Familie& f = zeile.familie;
+        pruefe((u.fuellbyte >= 0) == f.fueller);
+        pruefe(!u.saetze.empty());
+        for (const kette::Satzlesen& z : u.saetze) {
+            pruefe(z.regel.volleLaenge == f.antwortlaenge());
+            // A family without the letter in its replies never tests byte 2.
+            pruefe(z.regel.buchstabe == 0 || (f.buchstabe && z.regel.buchstabe == z.buchstabe));
+        }
+    }
 }
 
 } // namespace
 
+// The font configuration keeps caches for the life of the process; they are
+// no leak of the windows'.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::starteAnwendung(argc, argv);
+    pruefeTafel();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Leser in{data, size};
+    const fuzz::Fensterzeile& zeile = fuzz::waehle(in.byte());
+    zeile.lade();
+    const kette::Upload& u = zeile.upload();
     if (in.byte() & 1)
-        ganzeAntwort(in);
+        ganzeAntwort(zeile, u, in);
     else
-        strom(in);
+        strom(u, in);
     return 0;
 }

@@ -1,0 +1,469 @@
+// How long the upload and the full download of every device window take
+// against its simulated device on a pseudo-terminal that paces its bytes like
+// a 9600-baud line in both directions and answers after a set latency.
+//
+//   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11]
+//
+// --fenster picks one window (its folder name, e.g. fahrtregler4_7); without
+// it every window of the table runs, one after the other, and each stays
+// loaded until the end, so the peak memory is that of every window opened.
+// --verborgen leaves the windows hidden (nothing is painted), to tell the
+// painting's share from the exchange's own. --x11 shows the windows on the X
+// server DISPLAY names (platform xcb) instead of offscreen.
+//
+// Prints, per window, chain and run: wall time, the time the bytes need on
+// the wire, the device's latencies, wall / (wire + latencies), and the CPU
+// time the tool used during the chain (the simulators' threads are not
+// counted) with its share of the wall time; the gaps from the last byte of an
+// answer to the first byte of the next frame (median, sum, largest); how often
+// the status label was painted. Then the
+// CPU time the tool uses while it waits: a reply wait on a silent line that
+// runs into its one-second deadline, a one-second Warte, and an upload
+// answered by a one-second flood of random bytes. Then the peak resident
+// memory (VmHWM) and a summary table of medians per window and chain.
+// Exits with 1 when a chain fails or a target is missed:
+//   wall <= 1.03 x (wire + latencies) and CPU <= 3 % of wall for every window
+//   and chain (medians over the runs), an idle one-second wait under 5 ms CPU,
+//   the flood under 25 % of wall, VmHWM < 80 MB. Exits with 2 when it cannot
+//   run at all (no X server for --x11, no window of that name).
+#include "app/core/System.h"
+#include "devices/common/DeviceLink.h"
+#include "devices/common/Geraetefenster.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "support/Fenstertafel.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double ZielVerhaeltnis = 1.03;
+constexpr double ZielCpuAnteil = 0.03;
+constexpr double ZielWarteCpuMs = 5.0;
+constexpr double ZielFlutAnteil = 0.25;
+constexpr long ZielHwmKb = 80 * 1024;
+
+struct Messung {
+    double wandMs = 0;
+    double leitungMs = 0;
+    double latenzMs = 0;
+    double cpuMs = 0;
+    // From the last byte of an answer to the first byte of the next frame:
+    // what the tool spends between two exchanges.
+    double reaktionMedianMs = 0;
+    double reaktionSummeMs = 0;
+    double reaktionMaxMs = 0;
+    int malen = 0; // paints of the status label
+    double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
+    double cpuAnteil() const { return cpuMs / wandMs; }
+};
+
+// Counts the paints of a widget.
+class Malzaehler : public QObject {
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        n += e->type() == QEvent::Paint;
+        return false;
+    }
+};
+Malzaehler g_malzaehler;
+
+// Every window loaded so far, with its device.
+std::vector<std::unique_ptr<Fensterbedienung>> g_bedienungen;
+
+// CPU time of this process without the simulators' threads.
+double programmCpuMs()
+{
+    double sims = 0;
+    for (const auto& b : g_bedienungen)
+        sims += b->sim().cpuMs();
+    return plat::processCpuMs() - sims;
+}
+
+double cpuVon(const std::function<void()>& warten)
+{
+    const double cpu0 = programmCpuMs();
+    warten();
+    return programmCpuMs() - cpu0;
+}
+
+Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<void()>& kette)
+{
+    sim.leereLog();
+    const DeviceSim::Verkehr v0 = sim.verkehr();
+    const double cpu0 = programmCpuMs();
+    const int malen0 = g_malzaehler.n;
+    QElapsedTimer uhr;
+    uhr.start();
+    kette();
+    Messung m;
+    m.malen = g_malzaehler.n - malen0;
+    m.wandMs = uhr.nsecsElapsed() / 1.0e6;
+    m.cpuMs = programmCpuMs() - cpu0;
+    const DeviceSim::Verkehr v1 = sim.verkehr();
+    m.leitungMs = double(v1.empfangen - v0.empfangen + v1.gesendet - v0.gesendet) * abstandUs / 1000.0;
+    m.latenzMs = double(v1.antworten - v0.antworten) * latenzMs;
+    const QList<DeviceSim::Frame> frames = sim.frames();
+    std::vector<double> reaktion;
+    for (int i = 1; i < frames.size(); ++i)
+        if (frames[i - 1].antwortEndeUs > 0)
+            reaktion.push_back((frames[i].gelesenUs - frames[i - 1].antwortEndeUs) / 1000.0);
+    for (double r : reaktion)
+        m.reaktionSummeMs += r;
+    std::sort(reaktion.begin(), reaktion.end());
+    if (!reaktion.empty()) {
+        m.reaktionMedianMs = reaktion[reaktion.size() / 2];
+        m.reaktionMaxMs = reaktion.back();
+    }
+    return m;
+}
+
+long vmHwmKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& zeile : f.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %8s %8s %6s\n";
+
+void zeile(const std::string& fenster, const char* kette, int lauf, const Messung& m)
+{
+    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %7.3f %8.1f %8.1f %6d\n", fenster.c_str(),
+                kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs, 100.0 * m.cpuAnteil(),
+                m.reaktionMedianMs, m.reaktionSummeMs, m.reaktionMaxMs, m.malen);
+    std::fflush(stdout);
+}
+
+DeviceSim::Antwort flut(int ms, int bytesProMs)
+{
+    DeviceSim::Antwort a;
+    QRandomGenerator zufall(4711);
+    for (int i = 0; i < ms; ++i) {
+        QByteArray b(bytesProMs, '\0');
+        for (char& c : b)
+            c = char(zufall.bounded(256));
+        a.stuecke << DeviceSim::Stueck{1, b};
+    }
+    return a;
+}
+
+// The medians of one window and chain.
+struct Ergebnis {
+    std::string fenster;
+    const char* kette;
+    std::vector<Messung> laeufe;
+    bool fehlgeschlagen = false;
+
+    double med(double (*f)(const Messung&)) const
+    {
+        std::vector<double> v;
+        for (const Messung& m : laeufe)
+            v.push_back(f(m));
+        return median(v);
+    }
+    double verhaeltnis() const { return med([](const Messung& m) { return m.verhaeltnis(); }); }
+    double cpuAnteil() const { return med([](const Messung& m) { return m.cpuAnteil(); }); }
+    bool erfuellt() const
+    {
+        return !fehlgeschlagen && !laeufe.empty() && verhaeltnis() <= ZielVerhaeltnis
+               && cpuAnteil() <= ZielCpuAnteil;
+    }
+};
+
+struct Einstellung {
+    int latenzMs = 2;
+    int laeufe = 3;
+    int abstandUs = 1040;
+    bool gezeigt = true;
+};
+
+// Loads the window of the row, connects, paces its device and runs the upload
+// and the full download. The window stays loaded (its port closed).
+void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder& ordner,
+                 std::vector<Ergebnis>& ergebnisse)
+{
+    g_bedienungen.push_back(eintrag.mache());
+    Fensterbedienung& b = *g_bedienungen.back();
+    const Fensterangaben& a = b.angaben();
+    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\n" + a.iniSchluessel.toLatin1() + "=7\r\n");
+    scripted().clear();
+
+    ergebnisse.push_back({eintrag.name, "upload", {}});
+    ergebnisse.push_back({eintrag.name, "download", {}});
+    Ergebnis& hoch = ergebnisse[ergebnisse.size() - 2];
+    Ergebnis& runter = ergebnisse.back();
+
+    Geraetefenster* w = b.fenster();
+    if (e.gezeigt)
+        w->show();
+    if (QLabel* l = w->Statuslabel())
+        l->installEventFilter(&g_malzaehler);
+    if (!b.verbinden()) {
+        std::fprintf(stderr, "%s: cannot connect: %s\n", eintrag.name.c_str(),
+                     qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+        hoch.fehlgeschlagen = runter.fehlgeschlagen = true;
+        return;
+    }
+    DeviceSim& sim = b.sim();
+    sim.setByteAbstandUs(e.abstandUs);
+    sim.setEmpfangsAbstandUs(e.abstandUs);
+    sim.setLatenzMs(e.latenzMs);
+
+    for (int lauf = 1; lauf <= e.laeufe; ++lauf) {
+        bool ok = false;
+        const Messung mh = miss(sim, e.abstandUs, e.latenzMs, [&] { ok = b.hochladen(); });
+        if (!ok) {
+            std::fprintf(stderr, "%s: upload failed: %s\n", eintrag.name.c_str(),
+                         qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+            hoch.fehlgeschlagen = runter.fehlgeschlagen = true;
+            break;
+        }
+        zeile(eintrag.name, "upload", lauf, mh);
+        if (lauf == 1 && w->Statuslabel())
+            std::printf("%-22s status window after the upload: %d characters\n", eintrag.name.c_str(),
+                        int(w->Statuslabel()->text().size()));
+        hoch.laeufe.push_back(mh);
+
+        if (a.vollerDownload)
+            a.vollerDownload(w, ordner);
+        scripted().clear();
+        const Messung mr = miss(sim, e.abstandUs, e.latenzMs, [&] { b.knopf(Knopf::Download)->click(); });
+        QString warum;
+        const bool voll = !a.downloadVollstaendig || a.downloadVollstaendig(sim.frames(), warum);
+        if (!scripted().texts().isEmpty() || !voll) {
+            std::fprintf(stderr, "%s: download failed (%s): %s\n", eintrag.name.c_str(), qPrintable(warum),
+                         qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+            runter.fehlgeschlagen = true;
+            break;
+        }
+        zeile(eintrag.name, "download", lauf, mr);
+        runter.laeufe.push_back(mr);
+    }
+    if (QLabel* l = w->Statuslabel())
+        std::printf("%-22s status window after the last download: %d characters\n", eintrag.name.c_str(),
+                    int(l->text().size()));
+    if (QPushButton* trennen = b.knopf(Knopf::Trennen))
+        trennen->click();
+}
+
+struct Warten {
+    bool gemessen = false;
+    double antwortwartenCpuMs = 0;
+    bool fristErreicht = false;
+    double warteCpuMs = 0;
+    bool flutGemessen = false;
+    double flutWandMs = 0;
+    double flutCpuMs = 0;
+    bool flutAbgewiesen = false;
+    std::string fenster;
+};
+
+// What waiting costs, on the window of b (connected again for it): a reply
+// wait on a silent line, a one-second Warte, and an upload whose identity
+// query the device answers with a one-second flood of random bytes, as fast
+// as the line takes them.
+Warten missWarten(Fensterbedienung& b, const std::string& name)
+{
+    Warten r;
+    r.fenster = name;
+    if (!b.verbinden()) {
+        std::fprintf(stderr, "%s: cannot connect for the waits\n", name.c_str());
+        return r;
+    }
+    Geraetefenster* w = b.fenster();
+    DeviceLink& link = w->Link();
+    Warte(100); // the window's pending paints after the chains
+    link.EingangLeeren();
+    Austausch a;
+    r.antwortwartenCpuMs = cpuVon([&] { a = link.Empfangsschleife({}, {}, 12); });
+    r.fristErreicht = a.fristAbgelaufen && !a.komplett;
+    r.warteCpuMs = cpuVon([] { Warte(1000); });
+    r.gemessen = true;
+
+    Geraetemodell& modell = b.modell();
+    const QByteArray kennungsfrage = modell.abfrage('V');
+    modell.setAntwort('V', flut(1000, 32));
+    b.sim().leereLog();
+    scripted().clear();
+    QElapsedTimer uhr;
+    uhr.start();
+    bool beantwortet = false;
+    r.flutCpuMs = cpuVon([&] {
+        b.knopf(Knopf::Upload)->click();
+        beantwortet = plat::waitFor(
+            [&] {
+                for (const DeviceSim::Frame& f : b.sim().frames())
+                    if (f.bytes == kennungsfrage && f.antwortEndeUs > 0)
+                        return true;
+                return false;
+            },
+            10000);
+    });
+    r.flutWandMs = uhr.nsecsElapsed() / 1.0e6;
+    r.flutGemessen = beantwortet;
+    r.flutAbgewiesen = !scripted().texts().isEmpty();
+    modell.keinFehler('V');
+    scripted().clear();
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Einstellung e;
+    bool x11 = false;
+    std::string nurFenster;
+    for (int i = 1; i < argc; ++i) {
+        const bool wert = i + 1 < argc;
+        if (!std::strcmp(argv[i], "--verborgen"))
+            e.gezeigt = false;
+        else if (!std::strcmp(argv[i], "--x11"))
+            x11 = true;
+        else if (wert && !std::strcmp(argv[i], "--fenster"))
+            nurFenster = argv[++i];
+        else if (wert && !std::strcmp(argv[i], "--latenz"))
+            e.latenzMs = std::atoi(argv[++i]);
+        else if (wert && !std::strcmp(argv[i], "--laeufe"))
+            e.laeufe = std::max(1, std::atoi(argv[++i]));
+        else if (wert && !std::strcmp(argv[i], "--abstand"))
+            e.abstandUs = std::atoi(argv[++i]);
+        else {
+            std::fprintf(stderr,
+                         "usage: %s [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] "
+                         "[--x11]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    if (x11) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            std::fprintf(stderr, "--x11: DISPLAY names no X server\n");
+            return 2;
+        }
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    std::vector<const Fenstereintrag*> auswahl;
+    for (const Fenstereintrag& f : fenstertafel())
+        if (nurFenster.empty() || f.name == nurFenster)
+            auswahl.push_back(&f);
+    if (auswahl.empty()) {
+        std::fprintf(stderr, "no device window %s; the table has:", nurFenster.c_str());
+        for (const std::string& n : fensternamen())
+            std::fprintf(stderr, " %s", n.c_str());
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    plat::setDialogService(&scripted());
+
+    TempFolder ordner;
+    ordner.useAsProgramFolder();
+
+    std::printf("9600 baud pacing %d us per byte both ways, device latency %d ms, %d runs, platform %s, "
+                "windows %s, %d of %d device windows\n",
+                e.abstandUs, e.latenzMs, e.laeufe, qPrintable(QApplication::platformName()),
+                e.gezeigt ? "shown" : "hidden", int(auswahl.size()), int(fenstertafel().size()));
+    std::printf(KopfFormat, "window", "chain", "run", "wall ms", "wire ms", "lat ms", "ratio", "cpu ms", "cpu/wall",
+                "gap ms", "gaps ms", "max gap", "paints");
+
+    std::vector<Ergebnis> ergebnisse;
+    for (const Fenstereintrag* f : auswahl)
+        missFenster(*f, e, ordner, ergebnisse);
+
+    // The waits on the 4_7 window when it ran, else on the first.
+    size_t wartFenster = 0;
+    for (size_t i = 0; i < auswahl.size(); ++i)
+        if (auswahl[i]->name == "fahrtregler4_7")
+            wartFenster = i;
+    // Its device was the last to point port 7 at itself only if it ran last.
+    g_bedienungen[wartFenster]->neuesGeraet();
+    const Warten warten = missWarten(*g_bedienungen[wartFenster], auswahl[wartFenster]->name);
+
+    // Every window of the run is still loaded.
+    const long hwm = vmHwmKb();
+    int geladen = 0;
+    for (const auto& b : g_bedienungen)
+        geladen += b->geladen();
+
+    std::printf("\nsummary (medians over %d runs)\n", e.laeufe);
+    std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s  %s\n", "window", "chain", "wall ms", "wire ms", "lat ms",
+                "ratio", "cpu/wall", "gap ms", "target");
+    bool ziele = true;
+    for (const Ergebnis& r : ergebnisse) {
+        const bool ok = r.erfuellt();
+        ziele = ziele && ok;
+        if (r.laeufe.empty()) {
+            std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s  FAILED\n", r.fenster.c_str(), r.kette, "-", "-", "-",
+                        "-", "-", "-");
+            continue;
+        }
+        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.3f  %s\n", r.fenster.c_str(), r.kette,
+                    r.med([](const Messung& m) { return m.wandMs; }),
+                    r.med([](const Messung& m) { return m.leitungMs; }),
+                    r.med([](const Messung& m) { return m.latenzMs; }), r.verhaeltnis(), 100.0 * r.cpuAnteil(),
+                    r.med([](const Messung& m) { return m.reaktionMedianMs; }),
+                    ok ? "met" : (r.fehlgeschlagen ? "FAILED" : "MISSED"));
+    }
+    std::printf("\nwaits on %s:\n", warten.fenster.c_str());
+    const bool warteOk = warten.gemessen && warten.fristErreicht && warten.antwortwartenCpuMs < ZielWarteCpuMs
+                         && warten.warteCpuMs < ZielWarteCpuMs;
+    std::printf("  idle one-second reply wait: %.2f ms cpu%s\n", warten.antwortwartenCpuMs,
+                warten.fristErreicht ? "" : " (did not run into its deadline)");
+    std::printf("  idle one-second Warte:      %.2f ms cpu\n", warten.warteCpuMs);
+    const bool flutOk = warten.flutGemessen && warten.flutAbgewiesen
+                        && warten.flutCpuMs <= ZielFlutAnteil * warten.flutWandMs;
+    std::printf("  flood of 1 s during an upload: %.1f ms wall, %.1f ms cpu (%.2f %% of wall)%s\n",
+                warten.flutWandMs, warten.flutCpuMs, 100.0 * warten.flutCpuMs / warten.flutWandMs,
+                !warten.flutGemessen ? " (the identity query was not answered)"
+                : !warten.flutAbgewiesen ? " (the upload read an identity from the flood)"
+                                         : "");
+    const bool hwmOk = hwm >= 0 && hwm < ZielHwmKb;
+    std::printf("peak memory VmHWM with %d device windows opened: %.1f MB\n", geladen, hwm / 1024.0);
+    ziele = ziele && warteOk && flutOk && hwmOk;
+    std::printf("targets (ratio <= %.2f, cpu <= %.0f %% per window and chain; idle waits < %.0f ms cpu; "
+                "flood <= %.0f %% cpu; VmHWM < %ld MB): %s\n",
+                ZielVerhaeltnis, 100 * ZielCpuAnteil, ZielWarteCpuMs, 100 * ZielFlutAnteil, ZielHwmKb / 1024,
+                ziele ? "met" : "MISSED");
+    std::fflush(stdout);
+
+    for (auto& b : g_bedienungen)
+        b->entladen();
+    g_bedienungen.clear();
+    return ziele ? 0 : 1;
+}
