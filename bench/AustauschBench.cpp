@@ -41,7 +41,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cstdio>
@@ -162,19 +161,6 @@ void zeile(const std::string& fenster, const char* kette, int lauf, const Messun
                 kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs, 100.0 * m.cpuAnteil(),
                 m.reaktionMedianMs, m.reaktionSummeMs, m.reaktionMaxMs, m.malen);
     std::fflush(stdout);
-}
-
-DeviceSim::Antwort flut(int ms, int bytesProMs)
-{
-    DeviceSim::Antwort a;
-    QRandomGenerator zufall(4711);
-    for (int i = 0; i < ms; ++i) {
-        QByteArray b(bytesProMs, '\0');
-        for (char& c : b)
-            c = char(zufall.bounded(256));
-        a.stuecke << DeviceSim::Stueck{1, b};
-    }
-    return a;
 }
 
 // The medians of one window and chain.
@@ -312,7 +298,7 @@ Warten missWarten(Fensterbedienung& b, const std::string& name)
 
     Geraetemodell& modell = b.modell();
     const QByteArray kennungsfrage = modell.abfrage('V');
-    modell.setAntwort('V', flut(1000, 32));
+    modell.setAntwort('V', DeviceSim::Antwort::zufallsflut(1000, 32));
     b.sim().leereLog();
     scripted().clear();
     QElapsedTimer uhr;

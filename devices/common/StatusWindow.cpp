@@ -23,10 +23,10 @@
 // lays out the whole log again. Such lines are painted only when the log has
 // been quiet for Malabstand (at the latest Hoechstaufschub after the first of
 // them), so a long chain paints its long log about once a second instead of
-// 25 times, and the last state is still painted right after the chain.
+// 12 times, and the last state is still painted right after the chain.
 class StatusWindow::Malen : public QObject {
 public:
-    static constexpr qint64 Malabstand = 40;
+    static constexpr qint64 Malabstand = 80;
     static constexpr qint64 Hoechstaufschub = 1000;
 
     explicit Malen(QLabel* label) : QObject(label), m_label(label)

@@ -13,7 +13,6 @@
 #include "support/Fenstertafel.h"
 #include "support/TempFolder.h"
 
-#include <QRandomGenerator>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -58,20 +57,6 @@ QList<QByteArray> rahmenbytes(const QList<DeviceSim::Frame>& frames)
     for (const DeviceSim::Frame& f : frames)
         b << f.bytes;
     return b;
-}
-
-// A reply of random bytes for ms milliseconds.
-DeviceSim::Antwort zufallsflut(int ms, int bytesProMs)
-{
-    DeviceSim::Antwort a;
-    QRandomGenerator zufall(4711);
-    for (int i = 0; i < ms; ++i) {
-        QByteArray b(bytesProMs, '\0');
-        for (char& c : b)
-            c = char(zufall.bounded(256));
-        a.stuecke << DeviceSim::Stueck{1, b};
-    }
-    return a;
 }
 
 // Runs f from a timer every millisecond while the window's chain runs in
@@ -370,7 +355,7 @@ TEST_P(Stoerfall, PortEntferntWaehrendVerbunden)
 TEST_P(Stoerfall, EineSekundeZufallsbytesAufDieKennung)
 {
     bereit();
-    b->modell().setAntwort('V', zufallsflut(1000, 32));
+    b->modell().setAntwort('V', DeviceSim::Antwort::zufallsflut(1000, 32));
     const bool download = b->knopf(Knopf::Download)->isEnabled();
     scripted().clear();
     b->knopf(Knopf::Upload)->click();
@@ -403,7 +388,7 @@ TEST_P(Stoerfall, EineSekundeZufallsbytesAufDieKennung)
     // noise is its acceptance's business, but it comes back from it.
     ASSERT_GE(uploadRahmen.size(), 3);
     const QByteArray dritte = uploadRahmen.at(2);
-    b->sim().setAntwort(dritte, zufallsflut(1000, 32));
+    b->sim().setAntwort(dritte, DeviceSim::Antwort::zufallsflut(1000, 32));
     leereLog();
     scripted().clear();
     b->knopf(Knopf::Upload)->click();

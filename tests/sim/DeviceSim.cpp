@@ -1,5 +1,7 @@
 #include "sim/DeviceSim.h"
 
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -404,4 +406,17 @@ void DeviceSim::lauf()
             antworte(rest, jetztUs());
         }
     }
+}
+
+DeviceSim::Antwort DeviceSim::Antwort::zufallsflut(int ms, int bytesProMs)
+{
+    Antwort a;
+    QRandomGenerator zufall(4711);
+    for (int i = 0; i < ms; ++i) {
+        QByteArray b(bytesProMs, '\0');
+        for (char& c : b)
+            c = char(zufall.bounded(256));
+        a.stuecke << Stueck{1, b};
+    }
+    return a;
 }

@@ -34,6 +34,9 @@ public:
         Antwort() = default;
         Antwort(const QByteArray& ganz) { stuecke << Stueck{0, ganz}; } // NOLINT: a whole reply
         Antwort(std::initializer_list<Stueck> s) : stuecke(s) {}
+        // A flood of random bytes (always the same ones): bytesProMs every
+        // millisecond for ms milliseconds.
+        static Antwort zufallsflut(int ms, int bytesProMs);
     };
     enum class Quittung {
         Ack,            // ACK

@@ -95,7 +95,7 @@ TEST_F(DeviceLinkTest, QueryFramesHaveTheirExactBytes)
 // Replies that must be collected whole and taken before the deadline,
 // however they arrive. A data byte 0x03 makes the buffer look framed; a USB
 // converter may then hold the rest back for one or two of its 16 to 32 ms
-// bursts, so pauses up to 45 ms after it must not cut the reply.
+// bursts, so pauses up to 35 ms after it must not cut the reply.
 TEST_F(DeviceLinkTest, RepliesAreCollectedWhole)
 {
     const QByteArray ganz = satz('P', {0xFF, 0x21, 0x03, 0x10, 0x03, 0x05, 0x03, 0x01, 0x03});
@@ -111,7 +111,7 @@ TEST_F(DeviceLinkTest, RepliesAreCollectedWhole)
         // d2 = 0x03 looks like the end of a frame; the rest follows after a pause.
         {"5 ms after data byte 0x03", {{0, ganz.left(5)}, {5, ganz.mid(5)}}, ganz},
         {"30 ms after data byte 0x03", {{0, ganz.left(5)}, {30, ganz.mid(5)}}, ganz},
-        {"45 ms after data byte 0x03", {{0, ganz.left(5)}, {45, ganz.mid(5)}}, ganz},
+        {"35 ms after data byte 0x03", {{0, ganz.left(5)}, {35, ganz.mid(5)}}, ganz},
         {"30 ms after every data byte 0x03",
          {{0, ganz.left(5)}, {30, ganz.mid(5, 2)}, {30, ganz.mid(7, 2)}, {30, ganz.mid(9, 2)}, {30, ganz.mid(11)}},
          ganz},

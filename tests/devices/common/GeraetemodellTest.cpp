@@ -20,7 +20,7 @@ QByteArray hex(const char* h)
 {
     return QByteArray::fromHex(h);
 }
-QByteArray text(const char* t)
+QByteArray textrahmen(const char* t)
 {
     return QByteArray(1, '\x02') + QByteArray(t) + QByteArray(1, '\x03');
 }
@@ -152,27 +152,27 @@ TEST_P(ModellAbfrage, AnswersWithTheFamilysExactBytes)
 }
 
 const Abfragefall abfragefaelle[] = {
-    {"NeunIdentity", Neun, "023f56ff03", text("ZUL-FIRMEX60")},
-    {"NeunDate", Neun, "023f44ff03", text("20.10.2018")},
+    {"NeunIdentity", Neun, "023f56ff03", textrahmen("ZUL-FIRMEX60")},
+    {"NeunDate", Neun, "023f44ff03", textrahmen("20.10.2018")},
     {"NeunRecord", Neun, "023f50ff03", hex("0250ff010304050607080903")},
     {"NeunCurvePointSeven", Neun, "023f4b0703", hex("024b1503")},
     {"NeunStatus", Neun, "023f52ff03", hex("02525e0000800103")},
     {"NeunUnknownRecordSilent", Neun, "023f54ff03", {}},
     {"NeunQueryWithoutFillerSilent", Neun, "023f5003", {}},
     {"NeunCurvePointZeroSilent", Neun, "023f4b0003", {}},
-    {"OhneBuchstabeIdentity", OhneBuchstabe, "023f56ff03", text("ZUL-FIRMEX52")},
-    {"OhneBuchstabeDate", OhneBuchstabe, "023f44ff03", text("20.10.2018")},
+    {"OhneBuchstabeIdentity", OhneBuchstabe, "023f56ff03", textrahmen("ZUL-FIRMEX52")},
+    {"OhneBuchstabeDate", OhneBuchstabe, "023f44ff03", textrahmen("20.10.2018")},
     {"OhneBuchstabeRecordWithUnreadByte", OhneBuchstabe, "023f50ff03", hex("02ff01030405060708090003")},
     {"OhneBuchstabeCurvePointForty", OhneBuchstabe, "023f4b2803", hex("024b7803")},
     {"OhneBuchstabeStatus", OhneBuchstabe, "023f52ff03", hex("02525e0000800103")},
-    {"SiebenIdentity", Sieben, "023f5603", text("ZUL-FIRMEX48")},
-    {"SiebenDate", Sieben, "023f4403", text("20.10.2018")},
+    {"SiebenIdentity", Sieben, "023f5603", textrahmen("ZUL-FIRMEX48")},
+    {"SiebenDate", Sieben, "023f4403", textrahmen("20.10.2018")},
     {"SiebenRecord", Sieben, "023f5003", hex("02ff0103040506" "0703")},
     {"SiebenCurvePointOneIsEtx", Sieben, "023f4b0103", hex("024b0303")},
     {"SiebenStatus", Sieben, "023f5203", hex("02525e0000800103")},
     {"SiebenQueryWithFillerSilent", Sieben, "023f50ff03", {}},
-    {"OhneFuellerIdentity", OhneFueller, "023f5603", text("ZUL-FIRMEX45")},
-    {"OhneFuellerDate", OhneFueller, "023f4403", text("20.10.2018")},
+    {"OhneFuellerIdentity", OhneFueller, "023f5603", textrahmen("ZUL-FIRMEX45")},
+    {"OhneFuellerDate", OhneFueller, "023f4403", textrahmen("20.10.2018")},
     {"OhneFuellerRecord", OhneFueller, "023f5003", hex("02ff010304050607080903")},
     {"OhneFuellerCurvePoint", OhneFueller, "023f4b0203", hex("024b0603")},
     {"OhneFuellerStatus", OhneFueller, "023f5203", hex("02525e0000800103")},
@@ -309,7 +309,7 @@ TEST_P(ModellFehler, PlaysTheFaultOnItsStepOnly)
 
     // The other steps answer as before, and the fault ends when cleared.
     l.sende(m.abfrage('D'));
-    EXPECT_EQ(l.lies(12), text("20.10.2018"));
+    EXPECT_EQ(l.lies(12), textrahmen("20.10.2018"));
     m.keinFehler(f.letter);
     const QByteArray ganz = m.antwortAuf(m.abfrage(f.letter))->stuecke.at(0).bytes;
     l.sende(m.abfrage(f.letter));
@@ -328,7 +328,7 @@ const Fehlerfall fehlerfaelle[] = {
     {"SiebenThreePieces", Sieben, 'P', Geraetemodell::inStuecken({1, 4}, 60),
      hex("02ff01030405060703"), {hex("02"), hex("ff0103"), hex("0405060703")}, 60},
     {"OhneFuellerNoiseBeforeStx", OhneFueller, 'V', Geraetemodell::rauschenVorher(hex("5503aa")),
-     hex("5503aa") + text("ZUL-FIRMEX45"), {}},
+     hex("5503aa") + textrahmen("ZUL-FIRMEX45"), {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Familien, ModellFehler, ::testing::ValuesIn(fehlerfaelle),
@@ -360,7 +360,7 @@ TEST(ModellThread, UnaskedBytesAreWrittenWhileTheLineIsIdle)
 
     // One exchange first, so the thread is back asleep on the line.
     l.sende(m.abfrage('D'));
-    ASSERT_EQ(l.lies(12), text("20.10.2018"));
+    ASSERT_EQ(l.lies(12), textrahmen("20.10.2018"));
 
     m.sim().sendeUngefragt(DeviceSim::Antwort(hex("55aa")));
 

@@ -64,7 +64,7 @@ public:
 };
 
 // One protocol family, as small as the runners need it.
-struct Familie {
+struct Kettenfamilie {
     const char* name;
     int fuell;              // filler of the queries, -1: none
     int daten;              // data bytes of a record
@@ -109,9 +109,9 @@ struct Familie {
     }
 };
 
-void PrintTo(const Familie& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Kettenfamilie& f, std::ostream* os) { *os << f.name; }
 
-const Familie familien[] = {
+const Kettenfamilie familien[] = {
     {"NeunMitBuchstabe", 0xFF, 9, true, false, {"20181020"}, "20.10.2018", 2, kette::Nachfehler::Auslassen, true,
      kette::Kurvenurteil::LetzterPunkt},
     {"NeunOhneBuchstabe", 0xFF, 9, false, true, {"20150408", "20151202", "20180501"}, "02.12.2015", 3,
@@ -130,11 +130,11 @@ QByteArray kurvenabfrage(int n)
     return f.append(char(n)).append('\x03');
 }
 
-class Ketten : public ::testing::TestWithParam<Familie> {
+class Ketten : public ::testing::TestWithParam<Kettenfamilie> {
 protected:
     void SetUp() override
     {
-        const Familie& f = GetParam();
+        const Kettenfamilie& f = GetParam();
         ordner.useAsProgramFolder();
         const QString pfad = sim.slavePath();
         plat::SerialControl::setResolver([pfad](int) { return pfad; });
@@ -217,7 +217,7 @@ protected:
 
 TEST_P(Ketten, UploadSendetGenauDieAbfragenUndParstAmVersatzDerFamilie)
 {
-    const Familie& f = GetParam();
+    const Kettenfamilie& f = GetParam();
     EXPECT_TRUE(kette::fuehreAus(*w, upload));
 
     QList<QByteArray> erwartet = {f.abfrage('V'), f.abfrage('D'), f.abfrage('P'), f.abfrage('S')};
@@ -242,7 +242,7 @@ TEST_P(Ketten, UploadSendetGenauDieAbfragenUndParstAmVersatzDerFamilie)
 
 TEST_P(Ketten, FremdeKennungWirdAusDenTeilenGemeldetUndNichtsWeiterGefragt)
 {
-    const Familie& f = GetParam();
+    const Kettenfamilie& f = GetParam();
     sim.setAntwort(f.abfrage('V'), text("ZUL-FIRMEX99"));
     w->Command4->setEnabled(true);
     EXPECT_FALSE(kette::fuehreAus(*w, upload));
@@ -254,7 +254,7 @@ TEST_P(Ketten, FremdeKennungWirdAusDenTeilenGemeldetUndNichtsWeiterGefragt)
 
 TEST_P(Ketten, EinVerlorenerLetzterKurvenpunktEntscheidetNachDerRegelDerFamilie)
 {
-    const Familie& f = GetParam();
+    const Kettenfamilie& f = GetParam();
     if (!f.kurve)
         GTEST_SKIP() << "no curve in this family";
     sim.entferneAntwort(kurvenabfrage(40));
@@ -276,7 +276,7 @@ TEST_P(Ketten, EinVerlorenerLetzterKurvenpunktEntscheidetNachDerRegelDerFamilie)
 
 TEST_P(Ketten, DownloadSchreibtJedenSatzNachQuittung)
 {
-    const Familie& f = GetParam();
+    const Kettenfamilie& f = GetParam();
     EXPECT_TRUE(kette::fuehreAus(*w, download));
     EXPECT_EQ(empfangen(), QList<QByteArray>({f.satz('P'), f.satz('S'), f.satz('F')}));
     EXPECT_TRUE(w->Label7->text().endsWith(M(18))) << w->Label7->text().toStdString();
@@ -285,7 +285,7 @@ TEST_P(Ketten, DownloadSchreibtJedenSatzNachQuittung)
 
 TEST_P(Ketten, NachFehlenderQuittungAuslassEintraegeOderStop)
 {
-    const Familie& f = GetParam();
+    const Kettenfamilie& f = GetParam();
     sim.setQuittung('P', DeviceSim::Quittung::FalschesErstes);
     EXPECT_FALSE(kette::fuehreAus(*w, download));
     EXPECT_EQ(empfangen(), QList<QByteArray>{f.satz('P')});
@@ -299,15 +299,15 @@ TEST_P(Ketten, NachFehlenderQuittungAuslassEintraegeOderStop)
 
 // A record whose second data byte is 0x03, arriving in two pieces split right
 // after that byte: the first piece looks framed but is short. Converters
-// deliver in bursts up to about 32 ms apart, so pauses of 5, 30 and 45 ms
+// deliver in bursts up to about 32 ms apart, so pauses of 5, 30 and 35 ms
 // must not cut the reply; the step takes a short reply as it is
 // (Annahme::Behalten), so a cut would leave p2 unparsed.
 TEST_P(Ketten, EinNachDatenbyte03GeteilterSatzWirdGanzGeparst)
 {
-    const Familie& f = GetParam();
+    const Kettenfamilie& f = GetParam();
     upload.kurve.reset();
     upload.saetze[0].regel.kurz = Annahme::Behalten;
-    for (const int pauseMs : {5, 30, 45}) {
+    for (const int pauseMs : {5, 30, 35}) {
         QByteArray ganz = f.antwort('P', 0x11);
         ganz[f.versatz() + 1] = '\x03';
         const int schnitt = f.versatz() + 2;

@@ -350,7 +350,7 @@ TEST_F(Fenster4_1, InnenradboxVerlassen)
 
 // ---- Read-back ------------------------------------------------------------------------
 
-struct Lesefall {
+struct Fensterlesefall {
     const char* name;
     QLocale::Language sprache;
     short stufe;
@@ -358,11 +358,11 @@ struct Lesefall {
     std::function<void(Fahrtregler4_1*)> pruefe;
 };
 
-class Ruecklesen : public Fenster4_1, public ::testing::WithParamInterface<Lesefall> {};
+class Ruecklesen : public Fenster4_1, public ::testing::WithParamInterface<Fensterlesefall> {};
 
 TEST_P(Ruecklesen, LiestUndKorrigiert)
 {
-    const Lesefall& f = GetParam();
+    const Fensterlesefall& f = GetParam();
     QLocale::setDefault(QLocale(f.sprache));
     w->BremsVerzoegerung = 33;
     w->StotterPulse = 7;
@@ -411,56 +411,56 @@ constexpr auto En = QLocale::English;
 INSTANTIATE_TEST_SUITE_P(
     Fahrtregler4_1, Ruecklesen,
     ::testing::Values(
-        Lesefall{"Text1Leer", De, 3, text1(""), zeitlimit(1, "1")},
-        Lesefall{"Text1Zuviel", De, 3, text1("150"), zeitlimit(120, "120")},
-        Lesefall{"Text1Null", En, 3, text1("0"), zeitlimit(1, "1")},
-        Lesefall{"Text1Negativ", De, 3, text1("-3"), zeitlimit(1, "1")},
-        Lesefall{"Text1KommaDeutsch", De, 3, text1("120,6"), zeitlimit(121, "120,6")},
-        Lesefall{"Text1PunktDeutsch", De, 3, text1("120.6"), zeitlimit(121, "120.6")},
-        Lesefall{"Text1PunktEnglisch", En, 3, text1("120.6"), zeitlimit(121, "120.6")},
-        Lesefall{"Text1KommaEnglischIstKeineZahl", En, 3, text1("120,6"), zeitlimit(1, "1")},
-        Lesefall{"Text5Null", De, 3, text5("0"), verzoegerung(10, "10")},
-        Lesefall{"Text5Zuviel", En, 3, text5("300"), verzoegerung(10, "10")},
-        Lesefall{"Text5Leer", De, 3, text5(""), verzoegerung(33, "")},
-        Lesefall{"Text5KeineZahl", De, 3, text5("x"), verzoegerung(10, "10")},
-        Lesefall{"Text5Rundet256", En, 3, text5("255.6"), abgelehnt("BremsVerzoegerung")},
-        Lesefall{"Text5RundetNull", De, 3, text5("0,3"), abgelehnt("BremsVerzoegerung")},
-        Lesefall{"Text3KeineZahl", De, 3, [](Fahrtregler4_1* w) { w->Text3->setText("abc"); },
+        Fensterlesefall{"Text1Leer", De, 3, text1(""), zeitlimit(1, "1")},
+        Fensterlesefall{"Text1Zuviel", De, 3, text1("150"), zeitlimit(120, "120")},
+        Fensterlesefall{"Text1Null", En, 3, text1("0"), zeitlimit(1, "1")},
+        Fensterlesefall{"Text1Negativ", De, 3, text1("-3"), zeitlimit(1, "1")},
+        Fensterlesefall{"Text1KommaDeutsch", De, 3, text1("120,6"), zeitlimit(121, "120,6")},
+        Fensterlesefall{"Text1PunktDeutsch", De, 3, text1("120.6"), zeitlimit(121, "120.6")},
+        Fensterlesefall{"Text1PunktEnglisch", En, 3, text1("120.6"), zeitlimit(121, "120.6")},
+        Fensterlesefall{"Text1KommaEnglischIstKeineZahl", En, 3, text1("120,6"), zeitlimit(1, "1")},
+        Fensterlesefall{"Text5Null", De, 3, text5("0"), verzoegerung(10, "10")},
+        Fensterlesefall{"Text5Zuviel", En, 3, text5("300"), verzoegerung(10, "10")},
+        Fensterlesefall{"Text5Leer", De, 3, text5(""), verzoegerung(33, "")},
+        Fensterlesefall{"Text5KeineZahl", De, 3, text5("x"), verzoegerung(10, "10")},
+        Fensterlesefall{"Text5Rundet256", En, 3, text5("255.6"), abgelehnt("BremsVerzoegerung")},
+        Fensterlesefall{"Text5RundetNull", De, 3, text5("0,3"), abgelehnt("BremsVerzoegerung")},
+        Fensterlesefall{"Text3KeineZahl", De, 3, [](Fahrtregler4_1* w) { w->Text3->setText("abc"); },
                  [](Fahrtregler4_1* w) {
                      abgelehnt("StotterPulse")(w);
                      EXPECT_EQ(w->StotterPulse, 7);
                  }},
-        Lesefall{"Text3Leer", De, 3, [](Fahrtregler4_1* w) { w->Text3->clear(); },
+        Fensterlesefall{"Text3Leer", De, 3, [](Fahrtregler4_1* w) { w->Text3->clear(); },
                  [](Fahrtregler4_1* w) {
                      EXPECT_EQ(w->StotterPulse, 7);
                      w->SetzeAnzeige();
                      EXPECT_EQ(w->Text3->text(), QStringLiteral("7"));
                  }},
-        Lesefall{"Text2Zweibytig", En, 3, [](Fahrtregler4_1* w) { w->Text2->setText("40000"); },
+        Fensterlesefall{"Text2Zweibytig", En, 3, [](Fahrtregler4_1* w) { w->Text2->setText("40000"); },
                  [](Fahrtregler4_1* w) { EXPECT_EQ(w->SoftstartPulse, 40000); }},
-        Lesefall{"Text2ZuGross", En, 3, [](Fahrtregler4_1* w) { w->Text2->setText("65536"); },
+        Fensterlesefall{"Text2ZuGross", En, 3, [](Fahrtregler4_1* w) { w->Text2->setText("65536"); },
                  abgelehnt("SoftstartPulse")},
-        Lesefall{"LinearStufe3", De, 3, modus(5), steuerungsart(5)},
-        Lesefall{"LinearStufe4", De, 4, modus(5), steuerungsart(8)},
-        Lesefall{"KreuzMitFlag", De, 3,
+        Fensterlesefall{"LinearStufe3", De, 3, modus(5), steuerungsart(5)},
+        Fensterlesefall{"LinearStufe4", De, 4, modus(5), steuerungsart(8)},
+        Fensterlesefall{"KreuzMitFlag", De, 3,
                  [](Fahrtregler4_1* w) {
                      modus(2)(w);
                      w->Check6->setChecked(true);
                  },
                  steuerungsart(0x82)},
-        Lesefall{"Check10Stufe4", De, 4,
+        Fensterlesefall{"Check10Stufe4", De, 4,
                  [](Fahrtregler4_1* w) {
                      modus(5)(w);
                      w->Check10->setChecked(true);
                  },
                  [](Fahrtregler4_1* w) { EXPECT_EQ(w->FunktionZusatzkanal, 1); }},
         // Disabled below level 4, a tick is still read.
-        Lesefall{"Check10Stufe3", De, 3, [](Fahrtregler4_1* w) { w->Check10->setChecked(true); },
+        Fensterlesefall{"Check10Stufe3", De, 3, [](Fahrtregler4_1* w) { w->Check10->setChecked(true); },
                  [](Fahrtregler4_1* w) {
                      EXPECT_FALSE(w->Check10->isEnabled());
                      EXPECT_EQ(w->FunktionZusatzkanal, 1);
                  }},
-        Lesefall{"Innenrad10ProzentIst25", De, 4,
+        Fensterlesefall{"Innenrad10ProzentIst25", De, 4,
                  [](Fahrtregler4_1* w) {
                      modus(5)(w);
                      w->Check8->setChecked(false);
@@ -472,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(w->KreuzAussenStand, 25);
                  }},
         // Hidden by a factory display at level 1, the box is still read.
-        Lesefall{"Check9VersteckGelesen", De, 1,
+        Fensterlesefall{"Check9VersteckGelesen", De, 1,
                  [](Fahrtregler4_1* w) {
                      w->Check2->setChecked(true);
                      w->Check2->setChecked(false);
@@ -482,19 +482,19 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(w->Check9->isHidden());
                      EXPECT_TRUE(w->FailsafeBeide);
                  }},
-        Lesefall{"Code6Stufe4BleibtUnveraendert", De, 4,
+        Fensterlesefall{"Code6Stufe4BleibtUnveraendert", De, 4,
                  [](Fahrtregler4_1* w) {
                      w->Steuerungsart = 0x86;
                      w->SetzeAnzeige();
                  },
                  steuerungsart(0x86)},
-        Lesefall{"Code8Stufe3WirdPanzer", De, 3,
+        Fensterlesefall{"Code8Stufe3WirdPanzer", De, 3,
                  [](Fahrtregler4_1* w) {
                      w->Steuerungsart = 8;
                      w->SetzeAnzeige();
                  },
                  steuerungsart(0)},
-        Lesefall{"WaffenflagsSammelnSichNicht", De, 5,
+        Fensterlesefall{"WaffenflagsSammelnSichNicht", De, 5,
                  [](Fahrtregler4_1* w) {
                      w->Waffenmodus = 0xE1;
                      w->SetzeAnzeige();
@@ -502,6 +502,6 @@ INSTANTIATE_TEST_SUITE_P(
                      w->LeseAnzeige();
                  },
                  [](Fahrtregler4_1* w) { EXPECT_EQ(w->Waffenmodus, 0xE1); }}),
-    [](const ::testing::TestParamInfo<Lesefall>& i) { return std::string(i.param.name); });
+    [](const ::testing::TestParamInfo<Fensterlesefall>& i) { return std::string(i.param.name); });
 
 } // namespace

@@ -20,7 +20,7 @@
 
 namespace {
 
-QByteArray hex(const char* h)
+QByteArray hexGeraet(const char* h)
 {
     return QByteArray::fromHex(h);
 }
@@ -60,7 +60,7 @@ TEST_F(Upload4_1, LiestAllesUndZeigtEs)
 
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
     EXPECT_EQ(empfangen(), abfragen("VDPWG"));
-    EXPECT_EQ(empfangen().first(), hex("023f5603"));
+    EXPECT_EQ(empfangen().first(), hexGeraet("023f5603"));
     EXPECT_EQ(w->Label2->text(), QStringLiteral("zul-firmex48 "));
     EXPECT_EQ(w->Label3->text(), QStringLiteral("09.08.2015"));
     EXPECT_EQ(w->FirmwareStufe, 5);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(w->StotterPulse, 5);
                         EXPECT_EQ(w->BremsVerzoegerung, 20);
                     }},
-        Antwortfall{"RauschenVorDemSTX", 'W', Geraetemodell::rauschenVorher(hex("ff0355")),
+        Antwortfall{"RauschenVorDemSTX", 'W', Geraetemodell::rauschenVorher(hexGeraet("ff0355")),
                     [](Fahrtregler4_1* w) { EXPECT_EQ(w->SoftstartPulse, 500); }}),
     [](const ::testing::TestParamInfo<Antwortfall>& i) { return std::string(i.param.name); });
 
@@ -183,8 +183,8 @@ class Fabrikzustand : public AmGeraet4_1, public ::testing::WithParamInterface<F
 
 TEST_P(Fabrikzustand, NurNachFabrikmotorsatzZaehltW)
 {
-    geraet.modell().setSatz('P', hex(GetParam().p));
-    geraet.modell().setSatz('W', hex(GetParam().w));
+    geraet.modell().setSatz('P', hexGeraet(GetParam().p));
+    geraet.modell().setSatz('W', hexGeraet(GetParam().w));
     w->Command3->click();
     EXPECT_EQ(w->Auslieferzustand, GetParam().fabrik);
     EXPECT_EQ(w->Check2->isChecked(), GetParam().fabrik);
@@ -261,12 +261,12 @@ TEST_F(Download4_1, Stufe3EigenerMischerMitGeraetekurve)
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
     EXPECT_EQ(buchstaben(), "PWG" + QByteArray(41, 'I') + QByteArray(41, 'A'));
     const QList<QByteArray> f = empfangen();
-    EXPECT_EQ(f[0], satz('P', hex("ff05000105031403")).left(10)); // linear sent as 5 at level 3
-    EXPECT_EQ(f[1], satz('W', hex("ff001e050501f4")));
-    EXPECT_EQ(f[2].left(3), hex("0247ac"));
-    EXPECT_EQ(f[3].left(3), hex("024900"));
-    EXPECT_EQ(f[44].left(3), hex("024100"));
-    EXPECT_EQ(f.last().left(3), hex("024128")); // index 40
+    EXPECT_EQ(f[0], satz('P', hexGeraet("ff05000105031403")).left(10)); // linear sent as 5 at level 3
+    EXPECT_EQ(f[1], satz('W', hexGeraet("ff001e050501f4")));
+    EXPECT_EQ(f[2].left(3), hexGeraet("0247ac"));
+    EXPECT_EQ(f[3].left(3), hexGeraet("024900"));
+    EXPECT_EQ(f[44].left(3), hexGeraet("024100"));
+    EXPECT_EQ(f.last().left(3), hexGeraet("024128")); // index 40
     EXPECT_EQ(geraet.modell().punkte('I').size(), 41u);
     const QString log = w->Label7->text();
     EXPECT_TRUE(log.startsWith(QStringLiteral("vorher  - Statusmeldung - Download   0x02 0x50 0xFF 0x05 ")));
@@ -281,7 +281,7 @@ TEST_F(Download4_1, DateikurveMit41Punkten)
     w->Command4->click();
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
     EXPECT_EQ(buchstaben(), "PWG" + QByteArray(41, 'K') + QByteArray(42, 'I') + QByteArray(42, 'A'));
-    EXPECT_EQ(empfangen()[0], satz('P', hex("ff080001050314"))); // linear sent as 8 at level 4
+    EXPECT_EQ(empfangen()[0], satz('P', hexGeraet("ff080001050314"))); // linear sent as 8 at level 4
     EXPECT_EQ(geraet.modell().punkte('K').at(41), 5 * 41 + 3);
     EXPECT_EQ(w->IstAnzahl, 41);
     EXPECT_EQ(w->IstKennlinie[41], 5 * 41 + 3);
@@ -326,13 +326,13 @@ TEST_P(DownloadStufe, SchreibtGenauDieseSaetze)
 INSTANTIATE_TEST_SUITE_P(
     Fahrtregler4_1, DownloadStufe,
     ::testing::Values(
-        Stufenfall{1, false, {satz('P', hex("ff030101050314")), satz('W', hex("ff001e050501f4"))}},
+        Stufenfall{1, false, {satz('P', hexGeraet("ff030101050314")), satz('W', hexGeraet("ff001e050501f4"))}},
         Stufenfall{3, false,
-                   {satz('P', hex("ff030501050314")), satz('W', hex("ff001e050501f4")),
-                    satz('G', hex("00ffffffffffff"))}},
+                   {satz('P', hexGeraet("ff030501050314")), satz('W', hexGeraet("ff001e050501f4")),
+                    satz('G', hexGeraet("00ffffffffffff"))}},
         Stufenfall{3, true,
-                   {satz('P', hex("00000000000000")), satz('W', hex("00ffffffffffff")),
-                    satz('G', hex("00ffffffffffff"))}}));
+                   {satz('P', hexGeraet("00000000000000")), satz('W', hexGeraet("00ffffffffffff")),
+                    satz('G', hexGeraet("00ffffffffffff"))}}));
 
 TEST_F(Download4_1, EingabeZuGrossNichtsGesendet)
 {
@@ -355,16 +355,16 @@ class Rundreise : public Download4_1, public ::testing::WithParamInterface<Rundf
 
 TEST_P(Rundreise, ByteGleich)
 {
-    geraet.modell().setSatz('P', hex(GetParam().p));
-    geraet.modell().setSatz('W', hex(GetParam().w));
-    geraet.modell().setSatz('G', hex("00ffffffffffff"));
+    geraet.modell().setSatz('P', hexGeraet(GetParam().p));
+    geraet.modell().setSatz('W', hexGeraet(GetParam().w));
+    geraet.modell().setSatz('G', hexGeraet("00ffffffffffff"));
     w->Command3->click();
     ASSERT_EQ(w->FirmwareStufe, 5);
     geraet.sim().leereLog();
     w->Command4->click();
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
-    EXPECT_EQ(empfangen(), (QList<QByteArray>{satz('P', hex(GetParam().p)), satz('W', hex(GetParam().w)),
-                                              satz('G', hex("00ffffffffffff"))}));
+    EXPECT_EQ(empfangen(), (QList<QByteArray>{satz('P', hexGeraet(GetParam().p)), satz('W', hexGeraet(GetParam().w)),
+                                              satz('G', hexGeraet("00ffffffffffff"))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fahrtregler4_1, Rundreise,
@@ -451,15 +451,15 @@ TEST_P(Status4_1, ZeigtDieWerte)
     w->FirmwareStufe = GetParam().stufe;
     w->Label20(4)->setText(QStringLiteral("x"));
     w->Label7->clear();
-    geraet.modell().setAntwort('R', DeviceSim::Antwort(hex(GetParam().antwort)));
+    geraet.modell().setAntwort('R', DeviceSim::Antwort(hexGeraet(GetParam().antwort)));
     w->Command10->click();
-    EXPECT_EQ(empfangen(), QList<QByteArray>{hex("023f5203")});
+    EXPECT_EQ(empfangen(), QList<QByteArray>{hexGeraet("023f5203")});
     QStringList werte;
     for (int i = 0; i <= 4; ++i)
         werte << w->Label20(i)->text();
     EXPECT_EQ(werte.join(' '), QString::fromUtf8(GetParam().werte));
     EXPECT_EQ(w->Label7->text(), QStringLiteral("  - Statusmeldung - Eingangskanäle/Motoren   ") +
-                                     StatusWindow::hexBytes(hex(GetParam().antwort)));
+                                     StatusWindow::hexBytes(hexGeraet(GetParam().antwort)));
     EXPECT_TRUE(w->Command10->isEnabled());
 }
 
@@ -551,7 +551,7 @@ TEST_F(Status4_1, NeunBytesAufStufe4EinmalGeloggtNichtGezeigt)
 {
     w->FirmwareStufe = 4;
     w->Label7->clear();
-    geraet.modell().setAntwort('R', DeviceSim::Antwort(hex("0252803c02ff018003")));
+    geraet.modell().setAntwort('R', DeviceSim::Antwort(hexGeraet("0252803c02ff018003")));
     w->Command10->click();
     for (int i = 0; i <= 3; ++i)
         EXPECT_TRUE(w->Label20(i)->text().isEmpty()) << i;

@@ -17,18 +17,18 @@
 namespace {
 
 // A number as the user's format writes it ("." stands for the separator).
-QString ort(const char* text)
+QString anzeigeort(const char* text)
 {
     return QString::fromUtf8(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
-struct Lesefall {
+struct Anzeigelesefall {
     const char* name;
     std::function<void(Fahrtregler4_4*)> eingabe;
     std::function<void(Fahrtregler4_4*)> pruefe;
 };
 
-void PrintTo(const Lesefall& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const Anzeigelesefall& f, std::ostream* os) { *os << f.name; }
 
 // LiPo with 3 cells chosen on the battery page and read once (a new
 // battery type puts its recommended limits into the boxes).
@@ -40,24 +40,24 @@ void lipo(Fahrtregler4_4* w)
 }
 
 // A box typed, then what the variable and the box hold after the read-back.
-Lesefall box(const char* name, std::function<QLineEdit*(Fahrtregler4_4*)> b, const char* getippt,
+Anzeigelesefall box(const char* name, std::function<QLineEdit*(Fahrtregler4_4*)> b, const char* getippt,
              short Parameter4_4::*ziel, short gespeichert, const char* gezeigt)
 {
-    return {name, [b, getippt](Fahrtregler4_4* w) { b(w)->setText(ort(getippt)); },
+    return {name, [b, getippt](Fahrtregler4_4* w) { b(w)->setText(anzeigeort(getippt)); },
             [b, ziel, gespeichert, gezeigt](Fahrtregler4_4* w) {
                 EXPECT_FALSE(w->Lesefehler.has_value()) << w->Lesefehler->field.toStdString();
                 EXPECT_EQ(w->*ziel, gespeichert);
-                EXPECT_EQ(b(w)->text(), ort(gezeigt));
+                EXPECT_EQ(b(w)->text(), anzeigeort(gezeigt));
             }};
 }
 
 // The first time-limit box and the copy the record sends.
-Lesefall zeit(const char* name, const char* getippt, short gespeichert, const char* gezeigt)
+Anzeigelesefall zeit(const char* name, const char* getippt, short gespeichert, const char* gezeigt)
 {
-    return {name, [getippt](Fahrtregler4_4* w) { w->Text16(0)->setText(ort(getippt)); },
+    return {name, [getippt](Fahrtregler4_4* w) { w->Text16(0)->setText(anzeigeort(getippt)); },
             [gespeichert, gezeigt](Fahrtregler4_4* w) {
                 EXPECT_EQ(w->ZeitlimitHBruecke[0], gespeichert);
-                EXPECT_EQ(w->Text16(0)->text(), ort(gezeigt));
+                EXPECT_EQ(w->Text16(0)->text(), anzeigeort(gezeigt));
             }};
 }
 
@@ -74,13 +74,13 @@ QLineEdit* lenkindex(Fahrtregler4_4* w) { return w->Text7; }
 
 using P = Parameter4_4;
 
-const Lesefall lesefaelle[] = {
+const Anzeigelesefall anzeigelesefaelle[] = {
     box("Prozent_leer", leistung, "", &P::Leistungslimit, 255, "100"),
     box("Prozent_15", leistung, "15", &P::Leistungslimit, 51, "20"),
     box("Prozent_55", leistung, "55", &P::Leistungslimit, 140, "55"),
     box("Prozent_150", leistung, "150", &P::Leistungslimit, 255, "100"),
     box("Softstart_30", softstart, "30", &P::SoftstartLeistung, 76, "30"),
-    {"Prozent_100_5_verweigert", [](Fahrtregler4_4* w) { w->Text18(1)->setText(ort("100.5")); },
+    {"Prozent_100_5_verweigert", [](Fahrtregler4_4* w) { w->Text18(1)->setText(anzeigeort("100.5")); },
      [](Fahrtregler4_4* w) {
          ASSERT_TRUE(w->Lesefehler.has_value());
          EXPECT_EQ(w->Lesefehler->field, QStringLiteral("SoftstartLeistung"));
@@ -125,12 +125,12 @@ const Lesefall lesefaelle[] = {
     box("Lenkindex_12", lenkindex, "12", &P::KreuzKurve, 9, "9"),
     {"Warngrenze_4_0_wird_empfohlen", [](Fahrtregler4_4* w) {
          lipo(w);
-         w->Text1(0)->setText(ort("4.0"));
+         w->Text1(0)->setText(anzeigeort("4.0"));
      },
      [](Fahrtregler4_4* w) {
          EXPECT_FLOAT_EQ(w->Warngrenze1, 3.4f);
-         EXPECT_EQ(w->Text1(0)->text(), ort("3.4"));
-         EXPECT_EQ(w->Label29->text(), ort("3.7"));
+         EXPECT_EQ(w->Text1(0)->text(), anzeigeort("3.4"));
+         EXPECT_EQ(w->Label29->text(), anzeigeort("3.7"));
      }},
     {"Warngrenze_0_speichert_empfohlen", [](Fahrtregler4_4* w) {
          lipo(w);
@@ -166,7 +166,7 @@ const Lesefall lesefaelle[] = {
      }},
 };
 
-class LeseAnzeige4_4 : public ::testing::TestWithParam<std::tuple<Lesefall, const char*>> {
+class LeseAnzeige4_4 : public ::testing::TestWithParam<std::tuple<Anzeigelesefall, const char*>> {
 protected:
     void SetUp() override
     {
@@ -194,14 +194,15 @@ protected:
 
 TEST_P(LeseAnzeige4_4, SpeichertUndKorrigiert)
 {
-    const Lesefall& f = std::get<0>(GetParam());
+    const Anzeigelesefall& f = std::get<0>(GetParam());
     f.eingabe(w);
     EXPECT_TRUE(w->LeseAnzeige());
     f.pruefe(w);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fahrtregler4_4, LeseAnzeige4_4,
-                         ::testing::Combine(::testing::ValuesIn(lesefaelle), ::testing::Values("de_DE", "en_US")),
+                         ::testing::Combine(::testing::ValuesIn(anzeigelesefaelle),
+                                            ::testing::Values("de_DE", "en_US")),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
                          });

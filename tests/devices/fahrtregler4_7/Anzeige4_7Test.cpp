@@ -40,13 +40,13 @@ protected:
     Fahrtregler4_7* w = nullptr;
 };
 
-struct Fall {
+struct Anzeigefall {
     const char* name;
     std::function<void(Fahrtregler4_7&)> setzen;
     std::function<void(Fahrtregler4_7&)> pruefen;
 };
 
-class Anzeige4_7Faelle : public Anzeige4_7, public ::testing::WithParamInterface<Fall> {};
+class Anzeige4_7Faelle : public Anzeige4_7, public ::testing::WithParamInterface<Anzeigefall> {};
 
 TEST_P(Anzeige4_7Faelle, Zeigt)
 {
@@ -55,7 +55,7 @@ TEST_P(Anzeige4_7Faelle, Zeigt)
     GetParam().pruefen(*w);
 }
 
-const Fall faelle[] = {
+const Anzeigefall anzeigefaelle[] = {
     {"Waffenmodus_0x41", [](Fahrtregler4_7& w) { w.Waffenmodus = 0x41; },
      [](Fahrtregler4_7& w) {
          EXPECT_TRUE(w.Option11(1)->isChecked());
@@ -240,8 +240,8 @@ const Fall faelle[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Anzeige4_7Faelle, ::testing::ValuesIn(faelle),
-                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, Anzeige4_7Faelle, ::testing::ValuesIn(anzeigefaelle),
+                         [](const ::testing::TestParamInfo<Anzeigefall>& i) { return std::string(i.param.name); });
 
 // The battery page's procedures.
 TEST_F(Anzeige4_7, NiCdHebtDieZellenzahlUndSetztDieEmpfohlenenGrenzen)

@@ -23,7 +23,7 @@
 
 namespace {
 
-QByteArray hex(const char* h)
+QByteArray hexDownload(const char* h)
 {
     return QByteArray::fromHex(h);
 }
@@ -119,7 +119,7 @@ TEST_F(Download4_7, NothingAcknowledgedLeavesSixFailLinesAndTheMessage)
     EXPECT_GE(ms, 1000);
     ASSERT_EQ(empfangen().size(), 1);
     const QByteArray p = empfangen().first();
-    EXPECT_EQ(p.left(2), hex("0250"));
+    EXPECT_EQ(p.left(2), hexDownload("0250"));
     const QString erwartet = zeile(QStringLiteral("Download Motoren: "), p)
                              + zeile(QStringLiteral("Download Waffenkanal:  Fail"), " ")
                              + zeile(QStringLiteral("Download Waffenzeiten: : Fail"), QByteArray())
@@ -140,8 +140,8 @@ TEST_F(Download4_7, TankSteeringSendsExactlySevenRecords)
 
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
     EXPECT_EQ(buchstaben(), QStringLiteral("PWTZSGF"));
-    EXPECT_EQ(von('G').first(), satz('G', hex("00ffffffffffffffff")));
-    EXPECT_EQ(von('F').first(), hex("0246010203040506070809" "03"));
+    EXPECT_EQ(von('G').first(), satz('G', hexDownload("00ffffffffffffffff")));
+    EXPECT_EQ(von('F').first(), hexDownload("0246010203040506070809" "03"));
     EXPECT_TRUE(w->Label7->text().endsWith(w->Meldung(18)));
     EXPECT_TRUE(w->Label7->text().startsWith(zeile(w->Meldung(10), von('P').first())));
 }
@@ -277,14 +277,14 @@ TEST_F(Download4_7, EditsOnEveryPageReachTheDeviceByteForByte)
     herunterladen();
 
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
-    EXPECT_EQ(von('P').first(), satz('P', hex("ff418512030446013c")));
-    EXPECT_EQ(von('W').first(), satz('W', hex("4d0203330419bf050a")));
-    EXPECT_EQ(von('T').first(), satz('T', hex("080a0b0c0d0e141011")));
-    EXPECT_EQ(von('Z').first(), satz('Z', hex("0c020304031e088028")));
+    EXPECT_EQ(von('P').first(), satz('P', hexDownload("ff418512030446013c")));
+    EXPECT_EQ(von('W').first(), satz('W', hexDownload("4d0203330419bf050a")));
+    EXPECT_EQ(von('T').first(), satz('T', hexDownload("080a0b0c0d0e141011")));
+    EXPECT_EQ(von('Z').first(), satz('Z', hexDownload("0c020304031e088028")));
     // 3.5 V x 50 = 175; 3 cells x 3.5 V / 0.12854 V = 81.7 counts.
-    EXPECT_EQ(von('S').first(), satz('S', hex("0103afa0c2524b0102")));
+    EXPECT_EQ(von('S').first(), satz('S', hexDownload("0103afa0c2524b0102")));
     // The standstill value 0x80 comes back as 50 %, which is 127.
-    EXPECT_EQ(von('G').first(), satz('G', hex("ac7f00bf0228ffffff")));
+    EXPECT_EQ(von('G').first(), satz('G', hexDownload("ac7f00bf0228ffffff")));
     EXPECT_EQ(buchstaben(), QStringLiteral("PWTZSG") + QString(41, 'I') + QString(41, 'A') + QStringLiteral("F"));
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-QByteArray hex(const char* h)
+QByteArray hexRemote(const char* h)
 {
     return QByteArray::fromHex(h);
 }
@@ -221,11 +221,11 @@ TEST_P(RemoteSenden, SendetDenSatzUndProtokolliertIhn)
 
     ASSERT_TRUE(geraet.sim().warteAufFrames(1));
     ASSERT_EQ(geraet.sim().frames().size(), 1);
-    EXPECT_EQ(geraet.sim().frames().at(0).bytes, hex(f.rahmen));
+    EXPECT_EQ(geraet.sim().frames().at(0).bytes, hexRemote(f.rahmen));
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
     EXPECT_EQ(w->Label7->text(), QStringLiteral(" ") + w->Meldung(0)
                                      + StatusWindow::teileBeschriftung(QStringLiteral("Remote-Kommando: "))
-                                     + QStringLiteral("   ") + StatusWindow::hexBytes(hex(f.rahmen)));
+                                     + QStringLiteral("   ") + StatusWindow::hexBytes(hexRemote(f.rahmen)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

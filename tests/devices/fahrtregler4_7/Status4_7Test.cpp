@@ -18,7 +18,7 @@
 
 namespace {
 
-QByteArray hex(const char* h)
+QByteArray hexStatus(const char* h)
 {
     return QByteArray::fromHex(h);
 }
@@ -78,13 +78,13 @@ TEST_P(StatusAntwort, ZeigtJedenWertInSeinemFormat)
     const Antwortfall& f = GetParam();
     w->FirmwareStufe = short(f.stufe);
     w->Check2->setChecked(f.auslieferung);
-    const QByteArray antwort = rahmen(QByteArray("R") + hex(f.daten));
-    geraet.setStatus(hex(f.daten));
+    const QByteArray antwort = rahmen(QByteArray("R") + hexStatus(f.daten));
+    geraet.setStatus(hexStatus(f.daten));
 
     w->Command10->click();
 
     ASSERT_EQ(geraet.sim().frames().size(), 1);
-    EXPECT_EQ(geraet.sim().frames().at(0).bytes, hex("023f52ff03"));
+    EXPECT_EQ(geraet.sim().frames().at(0).bytes, hexStatus("023f52ff03"));
     EXPECT_EQ(werte(), f.werte);
     EXPECT_EQ(w->Label26->text(), dezimal(f.volt));
     EXPECT_EQ(w->Label27->text(), QString::fromLatin1(f.einheit));
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Status4_7, DatenbyteDreiAmEndeEinesTeilsBeendetNichts)
 {
     w->FirmwareStufe = 2;
-    const QByteArray daten = hex("5e0000" "5e0103" "5e0000" "5e0000" "64" "0102");
+    const QByteArray daten = hexStatus("5e0000" "5e0103" "5e0000" "5e0000" "64" "0102");
     const QByteArray ganz = rahmen(QByteArray("R") + daten);
     geraet.sim().setAntwort(Sim4_7::abfrage('R'),
                             DeviceSim::Antwort{{0, ganz.left(8)}, {150, ganz.mid(8)}});
@@ -173,7 +173,7 @@ TEST_P(StatusAbgelehnt, FuelltKeinLabelUndLaesstDieSpannungStehen)
     w->Label26->setText(QStringLiteral("11.1"));
     w->Label20(0)->setText(QStringLiteral("5"));
     w->Label61(0)->setText(QStringLiteral("5"));
-    geraet.sim().setAntwort(Sim4_7::abfrage('R'), hex(f.antwort));
+    geraet.sim().setAntwort(Sim4_7::abfrage('R'), hexStatus(f.antwort));
 
     QElapsedTimer t;
     t.start();
@@ -185,7 +185,7 @@ TEST_P(StatusAbgelehnt, FuelltKeinLabelUndLaesstDieSpannungStehen)
     EXPECT_TRUE(w->Command10->isEnabled());
     EXPECT_TRUE(scripted().texts().isEmpty());
     // The rejected frame is still shown in the status window.
-    EXPECT_TRUE(w->Label7->text().endsWith(StatusWindow::hexBytes(hex(f.antwort))));
+    EXPECT_TRUE(w->Label7->text().endsWith(StatusWindow::hexBytes(hexStatus(f.antwort))));
 }
 
 INSTANTIATE_TEST_SUITE_P(

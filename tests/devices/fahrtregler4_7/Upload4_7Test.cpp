@@ -54,7 +54,7 @@ protected:
 
 };
 
-QByteArray hex(const char* h)
+QByteArray hexUpload(const char* h)
 {
     return QByteArray::fromHex(h);
 }
@@ -82,8 +82,8 @@ TEST_F(Upload4_7, LiestKennungDatumSaetzeUndKurveUndZeigtSie)
     for (const DeviceSim::Frame& f : geraet.sim().frames())
         gesendet << f.bytes;
     EXPECT_EQ(gesendet, erwartet);
-    EXPECT_EQ(erwartet.first(), hex("023f56ff03"));
-    EXPECT_EQ(erwartet.last(), hex("023f4b2803"));
+    EXPECT_EQ(erwartet.first(), hexUpload("023f56ff03"));
+    EXPECT_EQ(erwartet.last(), hexUpload("023f4b2803"));
 
     // The variables ...
     EXPECT_FALSE(w->Auslieferzustand);
@@ -170,7 +170,7 @@ TEST_F(Upload4_7, KeineKennungStopptMitKeinerRueckmeldung)
 TEST_F(Upload4_7, KurzerMotorsatzScheitertNachEinerSekundeImAuslieferzustand)
 {
     w->Auslieferzustand = false;
-    geraet.setAntwort('P', hex("0250ff0102"  "03"));
+    geraet.setAntwort('P', hexUpload("0250ff0102"  "03"));
 
     const qint64 ms = hochladen();
 
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Saetze, Upload4_7Buchstabe,
 TEST_F(Upload4_7, SpannungssatzOhneAkkutyp)
 {
     hochladen(); // a LiPo device first: its row is in force
-    geraet.setSatz('S', hex("0007aaa005112202" "01"));
+    geraet.setSatz('S', hexUpload("0007aaa005112202" "01"));
 
     hochladen();
 
@@ -296,7 +296,7 @@ TEST_F(Upload4_7, SpannungssatzMitDatenbyteDreiWirdGanzGenommen)
 {
     // The reply pauses after its cell count 0x03, which already ends the
     // buffer in ETX; the rest follows a few byte times later.
-    geraet.setAntwort('S', DeviceSim::Antwort{{0, hex("02530103")}, {6, hex("aaa0c14f4b010203")}});
+    geraet.setAntwort('S', DeviceSim::Antwort{{0, hexUpload("02530103")}, {6, hexUpload("aaa0c14f4b010203")}});
     geraet.sim().setByteAbstandUs(1040);
 
     hochladen();
@@ -344,7 +344,7 @@ class Upload4_7Rundreise : public Upload4_7, public ::testing::WithParamInterfac
 TEST_P(Upload4_7Rundreise, GebauteSaetzeGleichenDenEmpfangenen)
 {
     for (const auto& [c, h] : GetParam().saetze)
-        geraet.setSatz(c, hex(h));
+        geraet.setSatz(c, hexUpload(h));
 
     hochladen();
     ASSERT_TRUE(w->Command4->isEnabled());

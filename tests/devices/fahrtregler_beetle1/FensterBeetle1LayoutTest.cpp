@@ -479,7 +479,7 @@ TEST_F(FensterBeetle1, RemoteModusGibtDieKanaeleFrei)
 
 // ---- Remote channels ------------------------------------------------------------
 
-QByteArray hex(const char* h)
+QByteArray hexFenster(const char* h)
 {
     return QByteArray::fromHex(QByteArray(h).replace(' ', ""));
 }
@@ -558,14 +558,14 @@ TEST_F(FensterBeetle1, FernsteuersatzAusDenKanaelen)
     w->HScroll1(0)->setValue(129);
     rec::Built b = w->Fern().Telegramm();
     ASSERT_TRUE(b.ok());
-    EXPECT_EQ(b.frame.toHex(' '), hex("02 52 00 00 5F 5F 5F FF FF FF FF 03").toHex(' '));
+    EXPECT_EQ(b.frame.toHex(' '), hexFenster("02 52 00 00 5F 5F 5F FF FF FF FF 03").toHex(' '));
 
     plat::setOption(w->Option6(1), true);
     plat::setComboText(w->Combo6, "10");
     w->HScroll1(2)->setValue(61);
     b = w->Fern().Telegramm();
     ASSERT_TRUE(b.ok());
-    EXPECT_EQ(b.frame.toHex(' '), hex("02 52 4B 81 5F 3D FF FF FF FF FF 03").toHex(' '));
+    EXPECT_EQ(b.frame.toHex(' '), hexFenster("02 52 4B 81 5F 3D FF FF FF FF FF 03").toHex(' '));
 
     const std::pair<const char*, int> codes[] = {{" 2", 0x0F}, {" 5", 0x2D}, {"10", 0x4B}, {"7", 0x0F}, {"2", 0x0F}};
     for (const auto& [text, code] : codes) {
