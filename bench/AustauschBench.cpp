@@ -43,6 +43,12 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <chrono>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -325,6 +331,50 @@ Warten missWarten(Fensterbedienung& b, const std::string& name)
 
 } // namespace
 
+
+// What one exchange costs the machine without the tool: a byte from one
+// thread through a pseudo-terminal to another and a frame back, two
+// wake-ups. Its median is part of every gap measured above; on a virtual
+// machine it moves with the host's load.
+double ptyRundlaufUs()
+{
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return -1;
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+    constexpr int Runden = 200;
+    std::thread gegenueber([slave] {
+        char b[64];
+        for (int i = 0; i < Runden; ++i) {
+            pollfd p{slave, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0 || ::read(slave, b, sizeof b) <= 0
+                || ::write(slave, "\x02K\x01\x02\x03", 5) != 5)
+                return;
+        }
+    });
+    std::vector<double> runden;
+    char b[64];
+    for (int i = 0; i < Runden; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const auto t0 = std::chrono::steady_clock::now();
+        if (::write(master, "\x06", 1) != 1)
+            break;
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 2000) <= 0)
+            break;
+        runden.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        (void)::read(master, b, sizeof b);
+    }
+    gegenueber.join();
+    ::close(master);
+    ::close(slave);
+    std::sort(runden.begin(), runden.end());
+    return runden.empty() ? -1 : runden[runden.size() / 2];
+}
+
 int main(int argc, char** argv)
 {
     Einstellung e;
@@ -426,6 +476,8 @@ int main(int argc, char** argv)
                     r.med([](const Messung& m) { return m.reaktionMedianMs; }),
                     ok ? "met" : (r.fehlgeschlagen ? "FAILED" : "MISSED"));
     }
+    std::printf("\npseudo-terminal round trip without the tool (part of every gap): median %.0f us\n",
+                ptyRundlaufUs());
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());
     const bool warteOk = warten.gemessen && warten.fristErreicht && warten.antwortwartenCpuMs < ZielWarteCpuMs
                          && warten.warteCpuMs < ZielWarteCpuMs;

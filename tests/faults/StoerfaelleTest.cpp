@@ -419,8 +419,7 @@ protected:
     {
         einrichten(std::get<0>(GetParam()));
         kette = std::get<1>(GetParam());
-        if (!b->knopf(kette))
-            GTEST_SKIP() << "the window has no such chain";
+        ASSERT_NE(b->knopf(kette), nullptr) << "the row names a chain the window does not have";
         bereit();
         if (HasFatalFailure())
             return;
@@ -537,9 +536,9 @@ TEST_P(Kettenstoerung, ZweiterKlickWaehrendSieWartet)
 std::vector<Fensterkette> fensterketten()
 {
     std::vector<Fensterkette> v;
-    for (const std::string& n : fensternamen())
-        for (Knopf k : {Knopf::Upload, Knopf::Download, Knopf::Status, Knopf::Remote})
-            v.emplace_back(n, k);
+    for (const Fenstereintrag& e : fenstertafel())
+        for (Knopf k : e.ketten)
+            v.emplace_back(e.name, k);
     return v;
 }
 

@@ -29,6 +29,15 @@ QString texte() { return scripted().texts().join(QLatin1Char('|')); }
 
 TEST_P(Tafel, JedeKetteLaeuftOhneMeldung)
 {
+    // The row names exactly the chains the window has buttons for.
+    std::vector<Knopf> ketten;
+    for (Knopf k : {Knopf::Upload, Knopf::Download, Knopf::Status, Knopf::Remote})
+        if (b->knopf(k))
+            ketten.push_back(k);
+    for (const Fenstereintrag& e : fenstertafel())
+        if (e.name == GetParam())
+            EXPECT_EQ(e.ketten, ketten);
+
     ASSERT_TRUE(b->verbinden()) << texte().toStdString();
     ASSERT_TRUE(b->hochladen()) << texte().toStdString();
 

@@ -157,6 +157,8 @@ private:
 struct Fenstereintrag {
     std::string name; // the window's folder, e.g. "fahrtregler4_7"
     std::function<std::unique_ptr<Fensterbedienung>()> mache;
+    // The chains the window has (its buttons for the others are null).
+    std::vector<Knopf> ketten = {Knopf::Upload, Knopf::Download};
 };
 
 // Every device window, in the order of their folders.

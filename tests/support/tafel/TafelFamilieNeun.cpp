@@ -78,12 +78,13 @@ std::unique_ptr<Fensterbedienung> dadaruzarovUzi1() { return zeile<Dadaruzarov_U
 
 void tafelFamilieNeun(std::vector<Fenstereintrag>& t)
 {
-    t.push_back({"fahrtregler4_7", fahrtregler4_7});
-    t.push_back({"fahrtregler_ant3", fahrtreglerAnt3});
-    t.push_back({"fahrtregler_kandor9", fahrtreglerKandor9});
-    t.push_back({"fahrtregler4_4", fahrtregler4_4});
-    t.push_back({"dadaruzarov_uzi1", dadaruzarovUzi1});
-    t.push_back({"fahrtregler4_5", fahrtregler4_5});
-    t.push_back({"fahrtregler4_6", fahrtregler4_6});
-    t.push_back({"fahrtregler_beetle1", fahrtreglerBeetle1});
+    const std::vector<Knopf> alle = {Knopf::Upload, Knopf::Download, Knopf::Status, Knopf::Remote};
+    t.push_back({"fahrtregler4_7", fahrtregler4_7, alle});
+    t.push_back({"fahrtregler_ant3", fahrtreglerAnt3, alle});
+    t.push_back({"fahrtregler_kandor9", fahrtreglerKandor9, alle});
+    t.push_back({"fahrtregler4_4", fahrtregler4_4, alle});
+    t.push_back({"dadaruzarov_uzi1", dadaruzarovUzi1, alle});
+    t.push_back({"fahrtregler4_5", fahrtregler4_5, alle});
+    t.push_back({"fahrtregler4_6", fahrtregler4_6, alle});
+    t.push_back({"fahrtregler_beetle1", fahrtreglerBeetle1, alle});
 }

@@ -77,10 +77,11 @@ std::unique_ptr<Fensterbedienung> powerswitchV1()
 
 void tafelUebrige(std::vector<Fenstereintrag>& t)
 {
-    t.push_back({"fahrtregler4_1", fahrtregler4_1});
+    const std::vector<Knopf> mitStatus = {Knopf::Upload, Knopf::Download, Knopf::Status};
+    t.push_back({"fahrtregler4_1", fahrtregler4_1, mitStatus});
     t.push_back({"fahrtregler4_3", fahrtregler4_3});
     t.push_back({"fahrtregler3_1", fahrtregler3_1});
     t.push_back({"fahrtregler_ant1", fahrtreglerAnt1});
-    t.push_back({"fahrtregler_ant2", fahrtreglerAnt2});
+    t.push_back({"fahrtregler_ant2", fahrtreglerAnt2, mitStatus});
     t.push_back({"powerswitch_v1", powerswitchV1});
 }
