@@ -10,62 +10,34 @@ namespace antweight {
 std::vector<sprache::Eintrag> gemeinsameBeschriftungen()
 {
     using sprache::Art;
-    return {
-        {"Frame1", -1, Art::Beschriftung, {" Com-Verbindung ", nullptr, nullptr}},
-        {"Command7", -1, Art::Beschriftung, {"Suche Ports", nullptr, nullptr}},
-        {"Label2", -1, Art::Beschriftung, {"Firmware-Version ???", nullptr, nullptr}},
-        {"Label3", -1, Art::Beschriftung, {"Firmware-Datum ???", nullptr, nullptr}},
-        {"Frame2", -1, Art::Beschriftung, {" Controller - Default", nullptr, nullptr}},
-        {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, nullptr}},
-        {"Option1", 0, Art::Beschriftung, {"Panzer-Steuerung", nullptr, nullptr}},
-        {"Option1", 1, Art::Beschriftung, {"Kreuzknüppel-Steuerung 100%", nullptr, nullptr}},
-        {"Option1", 2, Art::Beschriftung, {"Kreuzknüppel-Steuerung 75%", nullptr, nullptr}},
-        {"Option1", 3, Art::Beschriftung, {"Kreuzknüppel-Steuerung 50%", nullptr, nullptr}},
-        {"Option1", 4, Art::Beschriftung, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}},
-        {"Check6", -1, Art::Beschriftung, {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
-        {"Check1", -1, Art::Beschriftung, {"Links und Rechts vertauscht", nullptr, nullptr}},
-        {"Check4", -1, Art::Beschriftung, {"Vorwärts/Rückwärts  vertauscht", nullptr, nullptr}},
-        {"Frame5", -1, Art::Beschriftung, {" Motorparameter ", nullptr, nullptr}},
-        {"Option3", -1, Art::Beschriftung, {"Motorfrequenz 1KHz", nullptr, nullptr}},
-        {"Option4", -1, Art::Beschriftung, {"Motorfrequenz 4KHz", nullptr, nullptr}},
-        {"Check3", -1, Art::Beschriftung, {"Stromerhöhung beim Anfahren ", nullptr, nullptr}},
-        {"Frame4", -1, Art::Beschriftung, {" Motorkennlinien ", nullptr, nullptr}},
-        {"Label4", -1, Art::Beschriftung, {"File:", nullptr, nullptr}},
-        {"Label10", -1, Art::Beschriftung, {"Soll:", nullptr, nullptr}},
-        {"Check5", -1, Art::Beschriftung, {" =>", nullptr, nullptr}},
-        {"Label11", -1, Art::Beschriftung, {"Ist:", nullptr, nullptr}},
-        {"Command5", -1, Art::Beschriftung, {"Kennlinienfile lesen/darstellen", nullptr, nullptr}},
-        {"Label6", -1, Art::Beschriftung, {"(Aktuell aktivierte Kennlinie)", nullptr, nullptr}},
-        {"Command2", -1, Art::Beschriftung, {"Port öffnen (Connect)", nullptr, nullptr}},
-        {"Command3", -1, Art::Beschriftung, {"Daten lesen (Upload)", nullptr, nullptr}},
-        {"Command4", -1, Art::Beschriftung, {"Daten übertragen (Download)", nullptr, nullptr}},
-        {"Command6", -1, Art::Beschriftung, {"Port schließen (Disconnect)", nullptr, nullptr}},
-        {"Label7", -1, Art::Beschriftung, {"- Statusanzeige -", nullptr, nullptr}},
-        {"Command1", -1, Art::Beschriftung, {"Abbruch", nullptr, nullptr}},
-    };
+    return familie7::zeilen({
+        familie7::portzeilen("Command7"),
+        familie7::werkszeilen(false),
+        {{"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, nullptr}}},
+        familie7::fahrmoduszeilen(),
+        familie7::lenkzeilen(),
+        familie7::frequenzzeilen(),
+        {{"Check3", -1, Art::Beschriftung, {"Stromerhöhung beim Anfahren ", nullptr, nullptr}}},
+        familie7::kurvenzeilen(),
+        familie7::knopfzeilen(),
+    });
 }
 
 std::vector<sprache::Meldungseintrag> gemeinsameMeldungen()
 {
-    return {
+    std::vector<sprache::Meldungseintrag> m = familie7::grundmeldungen();
+    const std::vector<sprache::Meldungseintrag> eigene{
         {0, {"- Statusanzeige -    ", nullptr, nullptr}},
-        {2, {"Sie müssen erst einen COM-Port für die Verbindung vom PC zum Fahrtregler einstellen.", nullptr, nullptr}},
-        {3, {"Fehler beim Öffnen der Schnittstelle", nullptr, nullptr}},
         {4, {"Fehler bei der Abfrage des Fahrtreglers. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr, nullptr}},
-        {5, {"Sie haben entweder das falsche Programm gewählt oder ein falsches Gerät angesteckt. Unterstützt wird die Firmware '", nullptr, nullptr}},
-        {6, {"'. Eingelesen wurden Daten von '", nullptr, nullptr}},
-        {7, {"' !", nullptr, nullptr}},
-        {16, {"Es kann keine Kennlinie versendet werden, weil sie noch nicht definiert bzw. dargestellt ist!", nullptr, nullptr}},
-        {18, {" Erfolgreicher Versand der Daten !", nullptr, nullptr}},
-        {19, {"Der Datenversand wurde vom Fahrtregler nicht quittiert. Das Gerät ist entweder nicht angesteckt oder nicht aktiviert.", nullptr, nullptr}},
-        {20, {"- Statusfenster -  Kein Versand der Daten !", nullptr, nullptr}},
-        {21, {"In der Eingabe ist ein Fehler enthalten. Ein Wert entspricht nicht dem spezifiziertem Bereich! Bitte berichtigen. Die Daten wurden jetzt nicht zum Controller übertragen.", nullptr, nullptr}},
-        {22, {"Im aktuellen Arbeitsverzeichnis des Programms ist kein (mögliches) Kennlinienfile vorhanden.", nullptr, nullptr}},
+        familie7::keinVersand(),
+        familie7::eingabefehler(),
         {Check6Stufe1, {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
         {Option1Stufe1, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}},
         {Check6Stufe2, {"Beim Lenken in Abhängigkeit der Geschwindigkeit das kurveninnere Rad abbremsen", nullptr, nullptr}},
         {Option1Stufe2, {"Kreuzknüppel-Steuerung 33%", nullptr, nullptr}},
     };
+    m.insert(m.end(), eigene.begin(), eigene.end());
+    return m;
 }
 
 sprache::Sprachtabelle tabelle(const char* titel, std::vector<sprache::Eintrag> eigene,

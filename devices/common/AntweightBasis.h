@@ -3,6 +3,7 @@
 // (factory state, drive mode with its steering flag, swaps, frequency and the
 // current boost), the motor record's common bytes, the captions that follow
 // the firmware level, and the read-back and display of those controls.
+#include "devices/common/ErsteGeneration.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Record.h"
 #include "devices/common/Satztabelle.h"
@@ -87,20 +88,26 @@ struct Motorsteuerung {
     QLineEdit* Text1 = nullptr;                            // boost duration
 };
 
+// The shared motor controls of window W, by their names there.
+template <class W>
+Motorsteuerung motorsteuerung(W& w)
+{
+    Motorsteuerung s;
+    s.Check2 = w.Check2;
+    s.Option1 = &w.Option1;
+    s.Check6 = w.Check6;
+    s.Check1 = w.Check1;
+    s.Check4 = w.Check4;
+    s.Option3 = w.Option3;
+    s.Option4 = w.Option4;
+    s.Check3 = w.Check3;
+    s.Text1 = w.Text1;
+    return s;
+}
+
 // The curve frame Frame4 " Motorkennlinien " of both antweight windows, made
 // at (240, top) with the same controls at the same places.
-struct Kurvenrahmen {
-    QGroupBox* Frame4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label6 = nullptr;
-};
+using Kurvenrahmen = familie7::Kurvenrahmen;
 Kurvenrahmen kurvenrahmen(QWidget* fenster, int top);
 
 // The captions of Check6 and Option1(4) at levels 1 and 2; other levels

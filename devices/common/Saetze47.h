@@ -20,23 +20,11 @@
 // The variables of P, W, T and G and of the bytes of Z every window of the
 // design sends, plus what the upload reads besides them (Geraetezustand).
 // Integers are 16-bit, the warning limits (in Akkudaten) single precision.
-struct Variablen47 : Akkudaten, Geraetezustand {
-    // P
-    bool Auslieferzustand = false; // factory state requested / reported
-    short Steuerungsart = 0;       // drive mode (bits 0..3) plus 0x20 / 0x40 for channel 4
-    short FunktionZusatzkanal = 0; // 0 none, 1 directions swapped, 2 steering input reversing
-    bool LinksRechtsVertauscht = false;
-    bool VorRueckVertauscht = false;
-    bool EmpfaengerFutaba = false;
-    bool FailsafeBeide = false;
-    short Motorfrequenz = 0; // PWM index plus 0x10 for the 10 ms time unit
-    short StotterPulse = 0;
-    short StotterPulsdauer = 0;
-    short Anfahrrampe = 0;
-    short Monoblockmodus = 0; // no control changes it: back as it came
-    short Bremsrampe = 0;
+// The weapon channel's variables (records W and T), the same in every window
+// of the 4_7 and 4_4 designs.
+struct Waffenvariablen {
     // W
-    short Waffenmodus = 0; // mode index plus 0x20 / 0x40 / 0x80 flags
+    short Waffenmodus = 0; // mode index plus the device's flag bits (0x20 / 0x40 / 0x80)
     short WaffeStotterPulse = 0;
     short WaffeStotterPulsdauer = 0;
     short SoftstartLeistung = 0; // percent x 2.55
@@ -55,6 +43,23 @@ struct Variablen47 : Akkudaten, Geraetezustand {
     short FolgeA1 = 0;
     short FolgePause = 0;
     short FolgeA2 = 0;
+};
+
+struct Variablen47 : Akkudaten, Geraetezustand, Waffenvariablen {
+    // P
+    bool Auslieferzustand = false; // factory state requested / reported
+    short Steuerungsart = 0;       // drive mode (bits 0..3) plus 0x20 / 0x40 for channel 4
+    short FunktionZusatzkanal = 0; // 0 none, 1 directions swapped, 2 steering input reversing
+    bool LinksRechtsVertauscht = false;
+    bool VorRueckVertauscht = false;
+    bool EmpfaengerFutaba = false;
+    bool FailsafeBeide = false;
+    short Motorfrequenz = 0; // PWM index plus 0x10 for the 10 ms time unit
+    short StotterPulse = 0;
+    short StotterPulsdauer = 0;
+    short Anfahrrampe = 0;
+    short Monoblockmodus = 0; // no control changes it: back as it came
+    short Bremsrampe = 0;
     // Z after the two-input times (DuoZeiten are the window's own)
     short ReverseSperre = 0;
     short SeilzugZeitlimit = 0;

@@ -11,6 +11,8 @@
 // array are reached as Name(index), e.g. Text16(4) or Option11(13). Each
 // control also carries its name as object name ("Label37", "Command7(0)").
 #include "devices/common/Akkutabelle.h"
+#include "devices/common/Fahrtregler44Basis.h"
+#include "devices/common/Statusgruppe44.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kennlinie.h"
 #include "devices/common/Kurvenseite.h"
@@ -35,7 +37,14 @@ struct Download;
 struct Upload;
 } // namespace kette
 
-class Dadaruzarov_Uzi1 : public Geraetefenster, public ParameterUzi1, public Sollkurve {
+class Dadaruzarov_Uzi1 : public Geraetefenster,
+                         public ParameterUzi1,
+                         public Sollkurve,
+                         public basis44::Festband,
+                         public basis44::Akkuseite,
+                         public basis44::Remoteseite,
+                         public basis44::Schaltzeiten,
+                       public basis44::Statusrahmen {
     Q_OBJECT
 public:
     explicit Dadaruzarov_Uzi1(QWidget* parent = nullptr);
@@ -52,7 +61,6 @@ public:
     void CheckParametereinblendungen(short Laufindex);
     void Option11_Click(int Index);
     void Check2_Click();
-    void Check3_Click(int Index);
     // The two time-limit boxes Text16(0) and Text16(1) stay equal; other
     // boxes do nothing.
     void Text16_LostFocus(int Index);
@@ -91,39 +99,11 @@ public:
     void Label49_Click(int Index);
     void Label51_Click();
 
-    // ---- Fixed band -----------------------------------------------------------
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    plat::ControlArray<plat::ClickImage> Image3; // 0 German flag, 2 British flag
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QGroupBox* Frame14 = nullptr;
-    plat::ClickLabel* Label51 = nullptr;
-    QGroupBox* Frame8 = nullptr;
-    plat::ControlArray<QRadioButton> Option5; // 0 like Spectrum, 1 like Futaba
-    plat::ClickImage* Image2 = nullptr;
-    plat::ControlArray<QPushButton> Command7; // page buttons 0..5
-
-    // ---- Right-hand column ----------------------------------------------------
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Command1 = nullptr;
-
     // ---- Page frames ----------------------------------------------------------
     QGroupBox* Frame3 = nullptr;  // page 3, Duo modes
     QGroupBox* Frame4 = nullptr;  // page 0, curves
     QGroupBox* Frame5 = nullptr;  // page 0, outputs and H-bridge
-    QGroupBox* Frame6 = nullptr;  // page 1, battery
     QGroupBox* Frame7 = nullptr;  // page 0, live status
-    QGroupBox* Frame9 = nullptr;  // page 2, remote
     QGroupBox* Frame11 = nullptr; // page 0, switch outputs
     QGroupBox* Frame12 = nullptr; // page 4, H-bridge modes
     QGroupBox* Frame13 = nullptr; // page 5, single modes
@@ -153,54 +133,13 @@ public:
     plat::PictureBox* Picture2 = nullptr;
     QLabel* Label6 = nullptr;
 
-    // ---- Page 0: Frame11 and Frame7 --------------------------------------------
+    // ---- Page 0: Frame11 ---------------------------------------------------------
     QCheckBox* Check6 = nullptr;
-    QPushButton* Command10 = nullptr;
-    QLabel* Label18 = nullptr;
-    plat::ControlArray<QLabel> Label20; // receiver inputs 0..3
-    QLabel* Label19 = nullptr;
-    plat::ControlArray<QLabel> Label45; // outputs 0..2
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label43 = nullptr;
-    QLabel* Label44 = nullptr;
-
-    // ---- Page 1: Frame6, battery ------------------------------------------------
-    QLabel* Label12 = nullptr;
-    plat::ControlArray<QRadioButton> Option2; // LED modes 0..3
-    QLabel* Label13 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QComboBox* Combo4 = nullptr;
-    plat::ControlArray<QLabel> Label21; // 0, 2, 3, 4 here, 1 in Frame5
-    QLabel* Label22 = nullptr;
-    QLabel* Label29 = nullptr;
-    plat::ControlArray<QLabel> Label28;
-    plat::ControlArray<QLineEdit> Text1;
-    plat::ControlArray<QCheckBox> Check3;
-    plat::ControlArray<QComboBox> Combo5;
-
-    // ---- Page 2: Frame9, remote -------------------------------------------------
-    QLabel* Label30 = nullptr;
-    plat::ControlArray<QRadioButton> Option6; // 0 local, 1 remote
-    plat::ControlArray<QGroupBox> Frame10;    // channels 1, 2 as 0, 1
-    plat::ControlArray<QScrollBar> HScroll1;
-    plat::ControlArray<QRadioButton> Option7;
-    plat::ControlArray<QRadioButton> Option8;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLabel* Label33 = nullptr;
-    QComboBox* Combo6 = nullptr;
-    QLabel* Label34 = nullptr;
-    QPushButton* Command9 = nullptr;
 
     // ---- Pages 3 to 5: switch channel --------------------------------------------
     plat::ControlArray<QRadioButton> Option11;    // 0..6 page 4, 7..13 page 5, 14..16 page 3
     plat::ControlArray<plat::ClickLabel> Label49; // "?" beside each mode
     plat::ControlArray<QLineEdit> Text16;         // 0, 1, 11, 12 page 4; 2..6 page 5; 7..10 page 3
-    plat::ControlArray<QLineEdit> Text17;         // 0..4 page 5
     QLabel* Label15 = nullptr;
     plat::ControlArray<QLabel> Label17; // 2..5
     plat::ControlArray<QCheckBox> Check1; // 0, 1
@@ -208,16 +147,11 @@ public:
     QLabel* Label9 = nullptr;
     QCheckBox* Check4 = nullptr;
     QLabel* Label57 = nullptr;
-    QLabel* Label39 = nullptr;
-    QLabel* Label40 = nullptr;
-    QLabel* Label41 = nullptr;
     QLabel* Label42 = nullptr;
     QLabel* Label47 = nullptr;
     QLabel* Label48 = nullptr;
-    plat::ControlArray<QLabel> Label50; // 0, 1
 
 private:
-    void erzeugeFesterBereich();
     void erzeugeSeite0();
     void erzeugeSeite1();
     void erzeugeSeite2();
@@ -225,10 +159,8 @@ private:
     void verbindeHandler();
     void Standardwerte();
 
-    std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<Fernsteuerung> m_fern;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<kette::Download> m_download;
-    bool m_verbindet = false;
 };

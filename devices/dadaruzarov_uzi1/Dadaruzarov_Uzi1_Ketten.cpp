@@ -88,15 +88,7 @@ void Dadaruzarov_Uzi1::Command4_Click()
 
 void Dadaruzarov_Uzi1::Command10_Click()
 {
-    basis44::Statusfelder s;
-    s.knopf = Command10;
-    s.empfaenger = &Label20;
-    s.ausgaenge = &Label45;
-    s.spannung = Label26;
-    s.einheit = Label27;
-    s.werkszustand = Check2;
-    s.akku = this;
-    basis44::Statusabfrage(*this, s);
+    fragStatusAb(*this, Check2, this);
 }
 
 // ---- Remote ------------------------------------------------------------------

@@ -49,10 +49,7 @@ QString zahl(int v) { return QString::number(v); }
 
 Fahrtregler3_1::Fahrtregler3_1(QWidget* parent) : Geraetefenster(Texte3_1(), parent)
 {
-    setObjectName(QStringLiteral("Fahrtregler3_1"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 12075, 7560);
-    setFixedSize(size());
+    familie7::fensterform(this, "Fahrtregler3_1", 12075, 7560);
 
     erzeugeFesterBereich();
     erzeugeSeite0();
@@ -85,27 +82,12 @@ void Fahrtregler3_1::erzeugeFesterBereich()
 {
     Label1 = label(this, "Label1", -1, QString(), 120, 0, 11535, 615);
 
-    Frame1 = frame(this, "Frame1", -1, QString(), 120, 720, 3855, 1455);
-    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1575);
-    Command8 = command(Frame1, "Command8", -1, QString(), 1920, 360, 1815, 375);
-    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 3615, 255, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 3615, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Command8 = familie7::portrahmen(*this, this, {120, 720, 3855, 1455}, 240, 1575, "Command8", 1920, 1815, 840, 240);
 
-    Frame2 = frame(this, "Frame2", -1, QString(), 5160, 720, 3735, 1455);
-    Check2 = check(Frame2, "Check2", -1, 120, 360, 3495);
-    Check2->setChecked(true);
+    familie7::werksrahmen(*this, this, {5160, 720, 3735, 1455}, 360);
     Label5 = label(Frame2, "Label5", -1, QString(), 360, 720, 3255, 495);
 
-    Command2 = command(this, "Command2", -1, QString(), 9120, 720, 2655, 375);
-    Command3 = command(this, "Command3", -1, QString(), 9120, 1320, 2655, 375);
-    Command4 = command(this, "Command4", -1, QString(), 9120, 1920, 2655, 375);
-    Command6 = command(this, "Command6", -1, QString(), 9120, 2520, 2655, 375);
-
-    Label7 = label(this, "Label7", -1, QString(), 9120, 3120, 2775, 3735);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-
-    Command1 = command(this, "Command1", -1, QString(), 9240, 7080, 2655, 375);
+    familie7::knopfspalte(*this, this, 9120, 720, 600, 2655, {9120, 3120, 2775, 3735}, {9240, 7080, 2655, 375});
 
     Command7.add(0, command(this, "Command7", 0, QString(), 120, 2280, 2535, 255));
     Command7.add(1, command(this, "Command7", 1, QString(), 2760, 2280, 3135, 255));
@@ -425,22 +407,6 @@ bool Fahrtregler3_1::LeseAnzeige()
 // Curves and loading
 // ---------------------------------------------------------------------------
 
-Kurvenseite& Fahrtregler3_1::Kurven()
-{
-    if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st,
-                                                 Kurvenseite::Kreuzwerte{});
-    }
-    return *m_kurven;
-}
-
-void Fahrtregler3_1::Command5_Click() { Kurven().Command5_Click(); }
-void Fahrtregler3_1::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
 
 void Fahrtregler3_1::Form_Load()
 {

@@ -7,6 +7,7 @@
 // Every control is a public member under its own name; elements of a control
 // array are reached as Name(index), e.g. Text2(3) or Option5(1). Each control
 // also carries its name as object name ("Label27", "Command7(0)").
+#include "devices/common/ErsteGeneration.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler3_1/Records3_1.h"
@@ -27,7 +28,13 @@ struct Upload;
 struct Download;
 }
 
-class Fahrtregler3_1 : public Geraetefenster, public Parameter3_1, public Sollkurve {
+class Fahrtregler3_1 : public Geraetefenster,
+                       public Parameter3_1,
+                       public Sollkurve,
+                       public familie7::Festbereich,
+                       public familie7::Kurvenrahmen,
+                       public familie7::Motorrahmen,
+                       public familie7::Kurvenbedienung<Fahrtregler3_1> {
     Q_OBJECT
 public:
     explicit Fahrtregler3_1(QWidget* parent = nullptr);
@@ -56,9 +63,7 @@ public:
     std::optional<rec::FieldError> Lesefehler;
 
     // ---- Curves ---------------------------------------------------------------
-    Kurvenseite& Kurven();
-    void Command5_Click();
-    void SetzeKennlinie();
+    // Kurven(), Command5_Click(), SetzeKennlinie(): familie7::Kurvenbedienung.
 
     // ---- Exchange (Fahrtregler3_1_Ketten.cpp) -----------------------------------
     // "Daten lesen (Upload)": identity, date, P W E S, then the curve; in the
@@ -71,21 +76,9 @@ public:
     void Vorfuehrupload();
 
     // ---- Fixed area -----------------------------------------------------------
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    // Label1, Frame1, Combo1, Label2, Label3, Frame2, Check2, Command1..4, Command6, Label7: familie7::Festbereich.
     QPushButton* Command8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
     QLabel* Label5 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Command1 = nullptr;
     plat::ControlArray<QPushButton> Command7;
 
     // ---- Page 0 ---------------------------------------------------------------
@@ -106,24 +99,8 @@ public:
     QLineEdit* Text13 = nullptr;
     plat::ClickImage* Image1 = nullptr;
 
-    QGroupBox* Frame4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label6 = nullptr;
-
-    QGroupBox* Frame5 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLineEdit* Text4 = nullptr;
+    // Frame4 and its controls: familie7::Kurvenrahmen; Frame5 with Option3,
+    // Option4, Label9, Text3, Label14, Text4: familie7::Motorrahmen.
 
     // ---- Page 1 ---------------------------------------------------------------
     QGroupBox* Frame6 = nullptr;
@@ -172,7 +149,6 @@ private:
     QList<QWidget*> parametersteuerung() const;
     QList<QWidget*> mischergruppe() const;
 
-    std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<kette::Download> m_download;
 };

@@ -1,42 +1,28 @@
 #include "devices/fahrtregler3_1/Texte3_1.h"
 
+#include "devices/common/ErsteGeneration.h"
+
 // German only: the English and Dutch columns are empty, so the window keeps
 // its German texts whatever language the program uses.
 const sprache::Sprachtabelle& Texte3_1()
 {
     using sprache::Art;
-    static const sprache::Sprachtabelle t{
-        {"Fahrtregler3_1/3_2 parametrieren", nullptr, nullptr},
+    static const sprache::Sprachtabelle t = familie7::tabelle(
+        "Fahrtregler3_1/3_2 parametrieren",
         {
-            {"Label1", -1, Art::Beschriftung, {"Mit diesem Programmteil wird der Fahrtregler in der Version 3_1 oder 3_2 mit diversen möglichen Einstellungen parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, wenn die PC-Schnittstelle über den Zwischenadapter (USB-Konverter) bereits mit dem Fahrtregler verbunden ist. Dann Spannung an den Fahrtregler geben und die Schnittstellenverbindung öffnen  (Port öffnen).", nullptr, nullptr}},
-            {"Frame1", -1, Art::Beschriftung, {" Com-Verbindung ", nullptr, nullptr}},
-            {"Command8", -1, Art::Beschriftung, {"Neue Ports suchen", nullptr, nullptr}},
-            {"Label2", -1, Art::Beschriftung, {"Firmware-Version ???", nullptr, nullptr}},
-            {"Label3", -1, Art::Beschriftung, {"Firmware-Datum ???", nullptr, nullptr}},
-            {"Frame2", -1, Art::Beschriftung, {" Controller - Default", nullptr, nullptr}},
-            {"Check2", -1, Art::Beschriftung, {"Controller in Auslieferzustand versetzen", nullptr, nullptr}},
-            {"Label5", -1, Art::Beschriftung, {"(bzw Controller befindet sich im Auslieferzustand / Default )", nullptr, nullptr}},
-            {"Command2", -1, Art::Beschriftung, {"Port öffnen (Connect)", nullptr, nullptr}},
-            {"Command3", -1, Art::Beschriftung, {"Daten lesen (Upload)", nullptr, nullptr}},
-            {"Command4", -1, Art::Beschriftung, {"Daten übertragen (Download)", nullptr, nullptr}},
-            {"Command6", -1, Art::Beschriftung, {"Port schließen (Disconnect)", nullptr, nullptr}},
-            {"Label7", -1, Art::Beschriftung, {"- Statusanzeige -", nullptr, nullptr}},
-            {"Command1", -1, Art::Beschriftung, {"Abbruch", nullptr, nullptr}},
-            {"Command7", 0, Art::Beschriftung, {"Anzeige/Edit Motorparameter", nullptr, nullptr}},
-            {"Command7", 1, Art::Beschriftung, {"Anzeige/Edit Waffen- und Effektkanäle", nullptr, nullptr}},
-            {"Command7", 2, Art::Beschriftung, {"Anzeige/Edit Strombegrenzungen", nullptr, nullptr}},
-            // Page 0
-            {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, nullptr}},
-            {"Option1", 0, Art::Beschriftung, {"Panzer-Steuerung", nullptr, nullptr}},
-            {"Option1", 1, Art::Beschriftung, {"Kreuzknüppel-Steuerung 100%", nullptr, nullptr}},
-            {"Option1", 2, Art::Beschriftung, {"Kreuzknüppel-Steuerung 75%", nullptr, nullptr}},
-            {"Option1", 3, Art::Beschriftung, {"Kreuzknüppel-Steuerung 50%", nullptr, nullptr}},
-            {"Option1", 4, Art::Beschriftung, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}},
-            {"Option1", 5, Art::Beschriftung, {"Kreuzknüppel-Steuerung linear", nullptr, nullptr}},
-            {"Check6", -1, Art::Beschriftung, {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
-            {"Check1", -1, Art::Beschriftung, {"Links und Rechts vertauscht", nullptr, nullptr}},
-            {"Check4", -1, Art::Beschriftung, {"Vorwärts/Rückwärts  vertauscht", nullptr, nullptr}},
-            {"Label25", -1, Art::Beschriftung, {"/", nullptr, nullptr}},
+            {{"Label1", -1, Art::Beschriftung, {"Mit diesem Programmteil wird der Fahrtregler in der Version 3_1 oder 3_2 mit diversen möglichen Einstellungen parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, wenn die PC-Schnittstelle über den Zwischenadapter (USB-Konverter) bereits mit dem Fahrtregler verbunden ist. Dann Spannung an den Fahrtregler geben und die Schnittstellenverbindung öffnen  (Port öffnen).", nullptr, nullptr}}},
+            familie7::portzeilen("Command8", "Neue Ports suchen"),
+            familie7::werkszeilen(),
+            familie7::knopfzeilen(),
+            {{"Command7", 0, Art::Beschriftung, {"Anzeige/Edit Motorparameter", nullptr, nullptr}},
+             {"Command7", 1, Art::Beschriftung, {"Anzeige/Edit Waffen- und Effektkanäle", nullptr, nullptr}},
+             {"Command7", 2, Art::Beschriftung, {"Anzeige/Edit Strombegrenzungen", nullptr, nullptr}},
+             // Page 0
+             {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, nullptr}}},
+            familie7::fahrmoduszeilen(),
+            {{"Option1", 5, Art::Beschriftung, {"Kreuzknüppel-Steuerung linear", nullptr, nullptr}}},
+            familie7::lenkzeilen(),
+            {{"Label25", -1, Art::Beschriftung, {"/", nullptr, nullptr}},
             {"Label26", -1, Art::Beschriftung, {"100/100", nullptr, nullptr}},
             {"Check11", -1, Art::Beschriftung, {"Default", nullptr, nullptr}},
             {"Label24", -1, Art::Beschriftung, {"/", nullptr, nullptr}},
@@ -45,18 +31,10 @@ const sprache::Sprachtabelle& Texte3_1()
             {"Text15", -1, Art::Tooltip, {"Drehung des kurveninneren Rades ohne Fahrgeschwindigkeit", nullptr, nullptr}},
             {"Text14", -1, Art::Tooltip, {"Drehung des kurvenäusseren Rades. Dieser Wert ist nicht veränderbar und wird durch den Wert für das kurveninnere Rad abgeleitet.", nullptr, nullptr}},
             {"Text13", -1, Art::Tooltip, {"Index ab wann der Lenkeinschlag zu einer Reaktion führen darf. Verhindert das \"Kriechen\" der Motoren, wenn der Kreuzknüppel nicht genau im Nullpunkt getrimmt ist.", nullptr, nullptr}},
-            {"Check11", -1, Art::Tooltip, {"Mit \"Default\" werden die Standard-Einstellungen in der Fahrtregler-Software verwendet.", nullptr, nullptr}},
-            {"Frame4", -1, Art::Beschriftung, {" Motorkennlinien ", nullptr, nullptr}},
-            {"Label4", -1, Art::Beschriftung, {"File:", nullptr, nullptr}},
-            {"Label10", -1, Art::Beschriftung, {"Soll:", nullptr, nullptr}},
-            {"Check5", -1, Art::Beschriftung, {" =>", nullptr, nullptr}},
-            {"Label11", -1, Art::Beschriftung, {"Ist:", nullptr, nullptr}},
-            {"Command5", -1, Art::Beschriftung, {"Kennlinienfile lesen/darstellen", nullptr, nullptr}},
-            {"Label6", -1, Art::Beschriftung, {"(Aktuell aktivierte Kennlinie)", nullptr, nullptr}},
-            {"Frame5", -1, Art::Beschriftung, {" Motorparameter ", nullptr, nullptr}},
-            {"Option3", -1, Art::Beschriftung, {"Motorfrequenz 1KHz", nullptr, nullptr}},
-            {"Option4", -1, Art::Beschriftung, {"Motorfrequenz 4KHz", nullptr, nullptr}},
-            {"Label9", -1, Art::Beschriftung, {"Stotterbremse : Anzahl Pulse:", nullptr, nullptr}},
+            {"Check11", -1, Art::Tooltip, {"Mit \"Default\" werden die Standard-Einstellungen in der Fahrtregler-Software verwendet.", nullptr, nullptr}}},
+            familie7::kurvenzeilen(),
+            familie7::frequenzzeilen(),
+            {{"Label9", -1, Art::Beschriftung, {"Stotterbremse : Anzahl Pulse:", nullptr, nullptr}},
             {"Label14", -1, Art::Beschriftung, {"Stotterbremse: Pulsdauer", nullptr, nullptr}},
             // Page 1
             {"Frame6", -1, Art::Beschriftung, {" Funktion Eingang 3 ", nullptr, nullptr}},
@@ -86,25 +64,16 @@ const sprache::Sprachtabelle& Texte3_1()
             {"Check9", -1, Art::Beschriftung, {"Strombegrenzung des Waffen- und Effektkanals wirkt auf Out2", nullptr, nullptr}},
             {"Check10", -1, Art::Beschriftung, {"Strombegrenzung des Waffen- und Effektkanals wirkt auf Out3", nullptr, nullptr}},
             {"Label17", -1, Art::Beschriftung, {"Ansprechverzögerung:", nullptr, nullptr}},
-            {"Label18", -1, Art::Beschriftung, {"Ausschaltverlängerung:", nullptr, nullptr}},
+            {"Label18", -1, Art::Beschriftung, {"Ausschaltverlängerung:", nullptr, nullptr}}},
         },
         34,
         {
-            {0, {"- Statusanzeige - ", nullptr, nullptr}},
-            {2, {"Sie müssen erst einen COM-Port für die Verbindung vom PC zum Fahrtregler einstellen.", nullptr, nullptr}},
-            {3, {"Fehler beim Öffnen der Schnittstelle", nullptr, nullptr}},
-            {4, {"Fehler bei der Abfrage des Fahrtreglers3. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr, nullptr}},
-            {5, {"Sie haben entweder das falsche Programm gewählt oder ein falsches Gerät angesteckt. Unterstützt wird die Firmware '", nullptr, nullptr}},
-            {6, {"'. Eingelesen wurden Daten von '", nullptr, nullptr}},
-            {7, {"' !", nullptr, nullptr}},
-            {16, {"Es kann keine Kennlinie versendet werden, weil sie noch nicht definiert bzw. dargestellt ist!", nullptr, nullptr}},
-            {18, {" Erfolgreicher Versand der Daten !", nullptr, nullptr}},
-            {19, {"Der Datenversand wurde vom Fahrtregler nicht quittiert. Das Gerät ist entweder nicht angesteckt oder nicht aktiviert.", nullptr, nullptr}},
-            {20, {"- Statusfenster -  Kein Versand der Daten !", nullptr, nullptr}},
-            {22, {"Im aktuellen Arbeitsverzeichnis des Programms ist kein (mögliches) Kennlinienfile vorhanden.", nullptr, nullptr}},
-            {30, {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
-            {31, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}},
-        },
-    };
+            {{0, {"- Statusanzeige - ", nullptr, nullptr}},
+             {4, {"Fehler bei der Abfrage des Fahrtreglers3. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr, nullptr}},
+             familie7::keinVersand(),
+             {30, {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
+             {31, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}}},
+            familie7::grundmeldungen(),
+        });
     return t;
 }

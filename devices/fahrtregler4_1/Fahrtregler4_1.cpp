@@ -31,10 +31,7 @@ void Fahrtregler4_1::FormvariablenVergessen()
 Fahrtregler4_1::Fahrtregler4_1(QWidget* parent)
     : Geraetefenster(Texte4_1(), parent), Parameter4_1(Behalten::behalten().parameter), Sollkurve(Behalten::behalten().kurve)
 {
-    setObjectName(QStringLiteral("Fahrtregler4_1"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, Fensterbreite, Fensterhoehe);
-    setFixedSize(size());
+    familie7::fensterform(this, "Fahrtregler4_1", Fensterbreite, Fensterhoehe);
 
     erzeugeFesterBereich();
     erzeugeSeite0();
@@ -44,28 +41,15 @@ Fahrtregler4_1::Fahrtregler4_1(QWidget* parent)
     Seiten.add(1, Frame6);
 
     // The design texts, and the message table (this window has one language).
-    sprache::setzeTexte(this, Texte4_1(), sprache::Deutsch);
-    for (const sprache::Meldungseintrag& m : Texte4_1().meldungen)
-        Meldung.setzen(m.index, QString::fromUtf8(m.text[sprache::Deutsch]));
+    familie7::nurDeutsch(*this, Texte4_1());
 
     Seiten.zeige(0);
     verbindeHandler();
 
-    Einrichtung e;
-    e.statusLabel = Label7;
-    e.kennungLabel = Label2;
-    e.datumLabel = Label3;
-    e.download = Command4;
+    Einrichtung e = Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4,
+                                        Command6, Command8, {Command10});
     e.status.kopf = StatusWindow::Gestalt::Kopf::Fest;
     e.status.festerKopf = Meldung(0);
-    e.port.Combo1 = Combo1;
-    e.port.getrenntAktiv = {Combo1, Command2, Command8};
-    e.port.verbundenAktiv = {Command3, Command6, Command10};
-    e.port.beimTrennenAus = {Command4};
-    e.suche = Command8;
-    e.verbinden = Command2;
-    e.trennen = Command6;
-    e.abbruch = Command1;
     richteEin(e);
 }
 
@@ -79,20 +63,14 @@ void Fahrtregler4_1::erzeugeFesterBereich()
 {
     Label1 = label(this, "Label1", -1, QString(), 120, 120, 12255, 615);
 
-    Frame1 = frame(this, "Frame1", -1, QString(), 120, 840, 3015, 1575);
-    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
-    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 360, 1215, 375);
-    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Command8 = familie7::portrahmen(*this, this, {120, 840, 3015, 1575}, 240, 1335, "Command8", 1680, 1215, 840, 240);
 
     Frame14 = frame(this, "Frame14", -1, QString(), 3240, 840, 735, 555);
     Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QString(), 120, 180, 495, 330, Qt::AlignCenter);
     schrift(Label51, 12, false);
     Label51->setCursor(Qt::PointingHandCursor);
 
-    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1440, 3495, 1035);
-    Check2 = check(Frame2, "Check2", -1, 120, 240, 3255);
-    Check2->setChecked(true);
+    familie7::werksrahmen(*this, this, {3240, 1440, 3495, 1035}, 240);
     Label5 = label(Frame2, "Label5", -1, QString(), 360, 510, 3015, 435);
 
     Frame8 = frame(this, "Frame8", -1, QString(), 6840, 840, 2775, 975);
@@ -100,21 +78,7 @@ void Fahrtregler4_1::erzeugeFesterBereich()
     Option5.add(1, option(Frame8, "Option5", 1, 1455, 360, 1215));
     Option5(0)->setChecked(true);
 
-    const struct {
-        QPushButton** knopf;
-        const char* name;
-        int top;
-    } knoepfe[] = {{&Command2, "Command2", 840},
-                   {&Command3, "Command3", 1440},
-                   {&Command4, "Command4", 2040},
-                   {&Command6, "Command6", 2640},
-                   {&Command1, "Command1", 8640}};
-    for (const auto& k : knoepfe)
-        *k.knopf = command(this, k.name, -1, QString(), 9840, k.top, 2655, 375);
-
-    Label7 = label(this, "Label7", -1, QString(), 9840, 3240, 2655, 5295);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    familie7::knopfspalte(*this, this, 9840, 840, 600, 2655, {9840, 3240, 2655, 5295}, {9840, 8640, 2655, 375});
 
     Command7.add(0, command(this, "Command7", 0, QString(), 120, 2520, 2895, 375));
     Command7.add(1, command(this, "Command7", 1, QString(), 3240, 2520, 2895, 375));
@@ -169,16 +133,7 @@ void Fahrtregler4_1::erzeugeSeite0()
     Text7->setMaxLength(1);
 
     // Motor curves: file curve ("Soll:") beside the device's ("Ist:").
-    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5520, 5775, 2895);
-    Label4 = label(Frame4, "Label4", -1, QString(), 240, 300, 495);
-    Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
-    Label10 = label(Frame4, "Label10", -1, QString(), 60, 600, 420);
-    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 480, 600, 2200, 1700);
-    Label11 = label(Frame4, "Label11", -1, QString(), 3060, 600, 300);
-    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3360, 600, 2200, 1700);
-    Check5 = check(Frame4, "Check5", -1, 2760, 1320, 555);
-    Command5 = command(Frame4, "Command5", -1, QString(), 480, 2400, 2295, 375);
-    Label6 = label(Frame4, "Label6", -1, QString(), 3360, 2460, 2295, 375);
+    familie7::kurvenrahmen4(*this, this, 5520);
 
     // Motor parameters.
     Frame5 = frame(this, "Frame5", -1, QString(), 6000, 5520, 3615, 1335);
@@ -346,15 +301,5 @@ void Fahrtregler4_1::Label51_Click()
 // Motor curves and cross mixer
 // ---------------------------------------------------------------------------
 
-Kurvenseite& Fahrtregler4_1::Kurven()
-{
-    if (!m_kurven) {
-        m_kurven = Standardkurvenseite(*this, rec::Prozentregel::Exakt);
-    }
-    return *m_kurven;
-}
-
-void Fahrtregler4_1::Command5_Click() { Kurven().Command5_Click(); }
-void Fahrtregler4_1::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
 void Fahrtregler4_1::BerechneKreuzmischer() { Kurven().BerechneKreuzmischer(); }
 void Fahrtregler4_1::Text10_LostFocus() { Kurven().Text10_LostFocus(); }

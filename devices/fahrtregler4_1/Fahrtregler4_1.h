@@ -8,6 +8,7 @@
 //
 // German only. Every control is a public member under its own name;
 // elements of a control array are reached as Name(index), e.g. Option1(5).
+#include "devices/common/ErsteGeneration.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler4_1/Records4_1.h"
@@ -29,7 +30,13 @@ struct Upload;
 struct Download;
 }
 
-class Fahrtregler4_1 : public Geraetefenster, public Parameter4_1, public Sollkurve {
+class Fahrtregler4_1 : public Geraetefenster,
+                       public Parameter4_1,
+                       public Sollkurve,
+                       public familie7::Festbereich,
+                       public familie7::Kurvenrahmen,
+                       public familie7::Motorrahmen,
+                       public familie7::Kurvenbedienung<Fahrtregler4_1, familie7::Mischer::Exakt> {
     Q_OBJECT
 public:
     explicit Fahrtregler4_1(QWidget* parent = nullptr);
@@ -66,9 +73,7 @@ public:
     std::optional<rec::FieldError> Lesefehler;
 
     // ---- Motor curves and cross mixer --------------------------------------------
-    Kurvenseite& Kurven();
-    void Command5_Click();
-    void SetzeKennlinie();
+    // Kurven(), Command5_Click(), SetzeKennlinie(): familie7::Kurvenbedienung.
     void BerechneKreuzmischer();
     void Text10_LostFocus();
 
@@ -83,25 +88,13 @@ public:
     void Command10_Click();
 
     // ---- Fixed area ---------------------------------------------------------------
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    // Label1, Frame1, Combo1, Label2, Label3, Frame2, Check2, Command1..4, Command6, Label7: familie7::Festbereich.
     QPushButton* Command8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
     QLabel* Label5 = nullptr;
     QGroupBox* Frame14 = nullptr;
     plat::ClickLabel* Label51 = nullptr;
     QGroupBox* Frame8 = nullptr;
     plat::ControlArray<QRadioButton> Option5; // 0 like Spectrum, 1 like Futaba
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label7 = nullptr;
     plat::ControlArray<QPushButton> Command7; // page buttons 0, 1
 
     // ---- Frame7: live status --------------------------------------------------------
@@ -133,26 +126,8 @@ public:
     QLabel* Label17 = nullptr;
     plat::ClickImage* Image1 = nullptr;
 
-    // ---- Page 0: Frame4, motor curves ------------------------------------------------
-    QGroupBox* Frame4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label6 = nullptr;
-
-    // ---- Page 0: Frame5, motor parameters ----------------------------------------------
-    QGroupBox* Frame5 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLineEdit* Text4 = nullptr;
+    // ---- Page 0: Frame4, motor curves (familie7::Kurvenrahmen) and Frame5, motor
+    // parameters: Option3, Option4, Label9, Text3, Label14, Text4 (familie7::Motorrahmen).
 
     // ---- Page 1: Frame6, weapon channel -------------------------------------------------
     QGroupBox* Frame6 = nullptr;
@@ -181,7 +156,6 @@ private:
     void Fabrikanzeige();
     void Normalanzeige();
 
-    std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<kette::Download> m_download;
 };

@@ -1,5 +1,7 @@
 #include "devices/fahrtregler4_1/Texte4_1.h"
 
+#include "devices/common/ErsteGeneration.h"
+
 namespace texte4_1 {
 const char* const Titel4_2 = "Fahrtregler4_2 parametrieren";
 const char* const Check6Stufe1 =
@@ -14,42 +16,25 @@ const char* const Option14Stufe2 = "Kreuzknüppel-Steuerung 33%";
 const sprache::Sprachtabelle& Texte4_1()
 {
     using sprache::Art;
-    static const sprache::Sprachtabelle t{
-        {"Fahrtregler4_1 parametrieren", nullptr, nullptr},
+    static const sprache::Sprachtabelle t = familie7::tabelle(
+        "Fahrtregler4_1 parametrieren",
         {
-            {"Frame1", -1, Art::Beschriftung, {" Com-Verbindung ", nullptr, nullptr}},
-            {"Command8", -1, Art::Beschriftung, {"Suche Ports", nullptr, nullptr}},
-            {"Label2", -1, Art::Beschriftung, {"Firmware-Version ???", nullptr, nullptr}},
-            {"Label3", -1, Art::Beschriftung, {"Firmware-Datum ???", nullptr, nullptr}},
-            {"Frame2", -1, Art::Beschriftung, {" Controller - Default", nullptr, nullptr}},
-            {"Check2", -1, Art::Beschriftung, {"Controller in Auslieferzustand versetzen", nullptr, nullptr}},
-            {"Label5", -1, Art::Beschriftung,
-             {"(bzw Controller befindet sich im Auslieferzustand / Default )", nullptr, nullptr}},
-            {"Frame14", -1, Art::Beschriftung, {" DOC ", nullptr, nullptr}},
+            familie7::portzeilen("Command8"),
+            familie7::werkszeilen(),
+            {{"Frame14", -1, Art::Beschriftung, {" DOC ", nullptr, nullptr}},
             {"Label51", -1, Art::Beschriftung, {"?", nullptr, nullptr}},
             {"Frame8", -1, Art::Beschriftung, {" Verwendete Fernsteuerung ", nullptr, nullptr}},
             {"Option5", 0, Art::Beschriftung, {"wie Spectrum", nullptr, nullptr}},
             {"Option5", 1, Art::Beschriftung, {"wie Futaba", nullptr, nullptr}},
-            {"Command2", -1, Art::Beschriftung, {"Port öffnen (Connect)", nullptr, nullptr}},
-            {"Command3", -1, Art::Beschriftung, {"Daten lesen (Upload)", nullptr, nullptr}},
-            {"Command4", -1, Art::Beschriftung, {"Daten übertragen (Download)", nullptr, nullptr}},
-            {"Command6", -1, Art::Beschriftung, {"Port schließen (Disconnect)", nullptr, nullptr}},
-            {"Command1", -1, Art::Beschriftung, {"Abbruch", nullptr, nullptr}},
             {"Command7", 0, Art::Beschriftung, {"Anzeige/Edit Motorparameter", nullptr, nullptr}},
             {"Command7", 1, Art::Beschriftung, {"Anzeige/Edit Waffenkanal", nullptr, nullptr}},
-            {"Label7", -1, Art::Beschriftung, {"- Statusanzeige -", nullptr, nullptr}},
             // Page 0: drive control.
-            {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, nullptr}},
-            {"Option1", 0, Art::Beschriftung, {"Panzer-Steuerung", nullptr, nullptr}},
-            {"Option1", 1, Art::Beschriftung, {"Kreuzknüppel-Steuerung 100%", nullptr, nullptr}},
-            {"Option1", 2, Art::Beschriftung, {"Kreuzknüppel-Steuerung 75%", nullptr, nullptr}},
-            {"Option1", 3, Art::Beschriftung, {"Kreuzknüppel-Steuerung 50%", nullptr, nullptr}},
-            {"Option1", 4, Art::Beschriftung, {texte4_1::Option14Stufe1, nullptr, nullptr}},
-            {"Option1", 5, Art::Beschriftung, {"Kreuzknüppel-Steuerung linear", nullptr, nullptr}},
-            {"Check1", -1, Art::Beschriftung, {"Links und Rechts vertauscht", nullptr, nullptr}},
-            {"Check4", -1, Art::Beschriftung, {"Vorwärts/Rückwärts  vertauscht", nullptr, nullptr}},
+            {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, nullptr}}},
+            familie7::knopfzeilen(),
+            familie7::fahrmoduszeilen(),
+            familie7::lenkzeilen(),
+            {{"Option1", 5, Art::Beschriftung, {"Kreuzknüppel-Steuerung linear", nullptr, nullptr}},
             {"Check9", -1, Art::Beschriftung, {"Failsafe eines Motors wirkt auf beide Motoren", nullptr, nullptr}},
-            {"Check6", -1, Art::Beschriftung, {texte4_1::Check6Stufe1, nullptr, nullptr}},
             {"Check10", -1, Art::Beschriftung, {"Empfängerkanal 3 ist Lenkung bei Rückwärtsfahrt", nullptr, nullptr}},
             {"Check8", -1, Art::Beschriftung, {"Default", nullptr, nullptr}},
             {"Check8", -1, Art::Tooltip,
@@ -74,20 +59,10 @@ const sprache::Sprachtabelle& Texte4_1()
             {"Text7", -1, Art::Tooltip,
              {"Index ab wann der Lenkeinschlag zu einer Reaktion führen darf. Verhindert das \"Kriechen\" der "
               "Motoren, wenn der Kreuzknüppel nicht genau im Nullpunkt getrimmt ist.",
-              nullptr, nullptr}},
-            // Page 0: motor curves.
-            {"Frame4", -1, Art::Beschriftung, {" Motorkennlinien ", nullptr, nullptr}},
-            {"Label4", -1, Art::Beschriftung, {"File:", nullptr, nullptr}},
-            {"Command5", -1, Art::Beschriftung, {"Kennlinienfile lesen/darstellen", nullptr, nullptr}},
-            {"Label10", -1, Art::Beschriftung, {"Soll:", nullptr, nullptr}},
-            {"Label11", -1, Art::Beschriftung, {"Ist:", nullptr, nullptr}},
-            {"Check5", -1, Art::Beschriftung, {" =>", nullptr, nullptr}},
-            {"Label6", -1, Art::Beschriftung, {"(Aktuell aktivierte Kennlinie)", nullptr, nullptr}},
-            // Page 0: motor parameters.
-            {"Frame5", -1, Art::Beschriftung, {" Motorparameter ", nullptr, nullptr}},
-            {"Option3", -1, Art::Beschriftung, {"Motorfrequenz 1KHz", nullptr, nullptr}},
-            {"Option4", -1, Art::Beschriftung, {"Motorfrequenz 4KHz", nullptr, nullptr}},
-            {"Label9", -1, Art::Beschriftung, {"Stotterbremse : Anzahl Pulse:", nullptr, nullptr}},
+              nullptr, nullptr}}},
+            familie7::kurvenzeilen(),
+            familie7::frequenzzeilen(),
+            {{"Label9", -1, Art::Beschriftung, {"Stotterbremse : Anzahl Pulse:", nullptr, nullptr}},
             {"Label14", -1, Art::Beschriftung, {"Stotterbremse: Pulsdauer", nullptr, nullptr}},
             // Page 1: weapon channel.
             {"Frame6", -1, Art::Beschriftung, {" Funktion Eingang 3 ", nullptr, nullptr}},
@@ -116,42 +91,26 @@ const sprache::Sprachtabelle& Texte4_1()
             {"Label19", -1, Art::Beschriftung, {"Motor links/rechts:", nullptr, nullptr}},
             {"Label23", -1, Art::Beschriftung, {"/", nullptr, nullptr}},
             {"Label24", -1, Art::Beschriftung, {"/", nullptr, nullptr}},
-            {"Label25", -1, Art::Beschriftung, {"/", nullptr, nullptr}},
+            {"Label25", -1, Art::Beschriftung, {"/", nullptr, nullptr}}},
         },
         23,
         {
-            {0, {" - Statusmeldung - ", nullptr, nullptr}},
-            {2, {"Sie müssen erst einen COM-Port für die Verbindung vom PC zum Fahrtregler einstellen.", nullptr,
-                 nullptr}},
-            {3, {"Fehler beim Öffnen der Schnittstelle", nullptr, nullptr}},
-            {4, {"Fehler bei der Abfrage des Fahrtreglers4_1. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr,
-                 nullptr}},
-            {5, {"Sie haben entweder das falsche Programm gewählt oder ein falsches Gerät angesteckt. Unterstützt "
-                 "wird die Firmware '",
-                 nullptr, nullptr}},
-            {6, {"'. Eingelesen wurden Daten von '", nullptr, nullptr}},
-            {7, {"' !", nullptr, nullptr}},
-            {8, {"Fehler bei der Übertragung der Kennlinienwerte", nullptr, nullptr}},
-            {9, {"Fehler bei der Übertragung der Daten. Störung der Datenstrecke? Falsche Parametersätze? => Eine "
-                 "weitere Bearbeitung und Abspeicherung erscheint nicht sinnvoll.",
-                 nullptr, nullptr}},
-            {10, {"Download", nullptr, nullptr}},
-            {16, {"Es kann keine Kennlinie versendet werden, weil sie noch nicht definiert bzw. dargestellt ist!",
+            {{0, {" - Statusmeldung - ", nullptr, nullptr}},
+             {4, {"Fehler bei der Abfrage des Fahrtreglers4_1. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr,
+                  nullptr}},
+             {8, {"Fehler bei der Übertragung der Kennlinienwerte", nullptr, nullptr}},
+             {9, {"Fehler bei der Übertragung der Daten. Störung der Datenstrecke? Falsche Parametersätze? => Eine "
+                  "weitere Bearbeitung und Abspeicherung erscheint nicht sinnvoll.",
                   nullptr, nullptr}},
-            {17, {"Die hier dargestellte Kennlinie hat weniger als die benötigten 40 Datenpunkte. Eine Übertragung "
-                  "ist nicht zulässig.",
-                  nullptr, nullptr}},
-            {18, {" Erfolgreicher Versand der Daten !", nullptr, nullptr}},
-            {19, {"Der Datenversand wurde vom Fahrtregler nicht quittiert. Das Gerät ist entweder nicht angesteckt "
-                  "oder nicht aktiviert.",
-                  nullptr, nullptr}},
-            // The status window when a box refuses its entry: nothing was sent.
-            {20, {" - Statusmeldung -  Kein Versand der Daten !", nullptr, nullptr}},
-            {21, {"In der Eingabe ist ein Fehler enthalten. Die Daten wurden nicht zum Fahrtregler übertragen.",
-                  nullptr, nullptr}},
-            {22, {"Im aktuellen Arbeitsverzeichnis des Programms ist kein (mögliches) Kennlinienfile vorhanden.",
-                  nullptr, nullptr}},
-        },
-    };
+             {10, {"Download", nullptr, nullptr}},
+             {17, {"Die hier dargestellte Kennlinie hat weniger als die benötigten 40 Datenpunkte. Eine Übertragung "
+                   "ist nicht zulässig.",
+                   nullptr, nullptr}},
+             // The status window when a box refuses its entry: nothing was sent.
+             {20, {" - Statusmeldung -  Kein Versand der Daten !", nullptr, nullptr}},
+             {21, {"In der Eingabe ist ein Fehler enthalten. Die Daten wurden nicht zum Fahrtregler übertragen.",
+                   nullptr, nullptr}}},
+            familie7::grundmeldungen(),
+        });
     return t;
 }

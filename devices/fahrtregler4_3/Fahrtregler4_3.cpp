@@ -30,10 +30,7 @@ Fahrtregler4_3::Fahrtregler4_3(QWidget* parent)
     : Geraetefenster(Texte4_3(), parent), Parameter4_3(Behalten::behalten().parameter),
       Sollkurve(Behalten::behalten().kurve)
 {
-    setObjectName(QStringLiteral("Fahrtregler4_3"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, Fensterbreite, Fensterhoehe);
-    setFixedSize(size());
+    familie7::fensterform(this, "Fahrtregler4_3", Fensterbreite, Fensterhoehe);
 
     erzeugeFesterBereich();
     erzeugeSeite0();
@@ -51,20 +48,9 @@ Fahrtregler4_3::Fahrtregler4_3(QWidget* parent)
     Seiten.zeige(0);
     verbindeHandler();
 
-    Einrichtung e;
-    e.statusLabel = Label7;
-    e.kennungLabel = Label2;
-    e.datumLabel = Label3;
-    e.download = Command4;
+    Einrichtung e = Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4,
+                                        Command6, Command8);
     e.status = familie7::statusform(Meldung(0), false);
-    e.port.Combo1 = Combo1;
-    e.port.getrenntAktiv = {Combo1, Command2, Command8};
-    e.port.verbundenAktiv = {Command3, Command6};
-    e.port.beimTrennenAus = {Command4};
-    e.suche = Command8;
-    e.verbinden = Command2;
-    e.trennen = Command6;
-    e.abbruch = Command1;
     richteEin(e);
 }
 
@@ -78,32 +64,12 @@ void Fahrtregler4_3::erzeugeFesterBereich()
 {
     Label1 = label(this, "Label1", -1, QString(), 120, 120, 12255, 615);
 
-    Frame1 = frame(this, "Frame1", -1, QString(), 120, 840, 3015, 1575);
-    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
-    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 360, 1215, 375);
-    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Command8 = familie7::portrahmen(*this, this, {120, 840, 3015, 1575}, 240, 1335, "Command8", 1680, 1215, 840, 240);
 
-    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 840, 3495, 1575);
-    Check2 = check(Frame2, "Check2", -1, 120, 360, 3255);
-    Check2->setChecked(true);
+    familie7::werksrahmen(*this, this, {3240, 840, 3495, 1575}, 360);
     Label5 = label(Frame2, "Label5", -1, QString(), 360, 720, 3015, 435);
 
-    const struct {
-        QPushButton** knopf;
-        const char* name;
-        int top;
-    } knoepfe[] = {{&Command2, "Command2", 840},
-                   {&Command3, "Command3", 1440},
-                   {&Command4, "Command4", 2040},
-                   {&Command6, "Command6", 2640},
-                   {&Command1, "Command1", 8640}};
-    for (const auto& k : knoepfe)
-        *k.knopf = command(this, k.name, -1, QString(), 9840, k.top, 2655, 375);
-
-    Label7 = label(this, "Label7", -1, QString(), 9840, 3240, 2655, 5295);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    familie7::knopfspalte(*this, this, 9840, 840, 600, 2655, {9840, 3240, 2655, 5295}, {9840, 8640, 2655, 375});
 
     for (int i = 0; i <= 3; ++i)
         Command7.add(i, command(this, "Command7", i, QString(), 120 + 2400 * i, 2520, 2295, 375));
@@ -120,16 +86,7 @@ void Fahrtregler4_3::erzeugeSeite0()
     Check6 = check(Frame3, "Check6", -1, 240, 1680, 9015);
 
     // Motor curves: file curve ("Soll:") beside the device's ("Ist:").
-    Frame4 = frame(this, "Frame4", -1, QString(), 120, 5280, 5775, 2895);
-    Label4 = label(Frame4, "Label4", -1, QString(), 240, 300, 495);
-    Combo2 = combo(Frame4, "Combo2", -1, 720, 240, 3135);
-    Label10 = label(Frame4, "Label10", -1, QString(), 60, 600, 420);
-    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 480, 600, 2200, 1700);
-    Label11 = label(Frame4, "Label11", -1, QString(), 3060, 600, 300);
-    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3360, 600, 2200, 1700);
-    Check5 = check(Frame4, "Check5", -1, 2760, 1320, 555);
-    Command5 = command(Frame4, "Command5", -1, QString(), 480, 2400, 2295, 375);
-    Label6 = label(Frame4, "Label6", -1, QString(), 3360, 2460, 2295, 375);
+    familie7::kurvenrahmen4(*this, this, 5280);
 
     Frame5 = frame(this, "Frame5", -1, QString(), 6000, 5280, 3615, 2895);
     Option3 = option(Frame5, "Option3", -1, 240, 300, 3255);
@@ -320,19 +277,3 @@ void Fahrtregler4_3::Option5_Click(int Index)
 // Motor curves
 // ---------------------------------------------------------------------------
 
-Kurvenseite& Fahrtregler4_3::Kurven()
-{
-    if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st,
-                                                 Kurvenseite::Kreuzwerte{});
-    }
-    return *m_kurven;
-}
-
-void Fahrtregler4_3::Command5_Click() { Kurven().Command5_Click(); }
-void Fahrtregler4_3::SetzeKennlinie() { Kurven().SetzeKennlinie(); }

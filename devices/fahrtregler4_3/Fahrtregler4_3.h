@@ -7,6 +7,7 @@
 //
 // German only. Every control is a public member under its own name;
 // elements of a control array are reached as Name(index), e.g. Option6(5).
+#include "devices/common/ErsteGeneration.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler4_3/Records4_3.h"
@@ -28,7 +29,13 @@ struct Upload;
 struct Download;
 }
 
-class Fahrtregler4_3 : public Geraetefenster, public Parameter4_3, public Sollkurve {
+class Fahrtregler4_3 : public Geraetefenster,
+                       public Parameter4_3,
+                       public Sollkurve,
+                       public familie7::Festbereich,
+                       public familie7::Kurvenrahmen,
+                       public familie7::Motorrahmen,
+                       public familie7::Kurvenbedienung<Fahrtregler4_3> {
     Q_OBJECT
 public:
     explicit Fahrtregler4_3(QWidget* parent = nullptr);
@@ -62,9 +69,7 @@ public:
     std::optional<rec::FieldError> Lesefehler;
 
     // ---- Motor curves -------------------------------------------------------------
-    Kurvenseite& Kurven();
-    void Command5_Click();
-    void SetzeKennlinie();
+    // Kurven(), Command5_Click(), SetzeKennlinie(): familie7::Kurvenbedienung.
 
     // ---- Exchanges (Fahrtregler4_3_Ketten.cpp) ------------------------------------
     // "Daten lesen (Upload)": identity, date, P, W, S, the display, the curve.
@@ -75,21 +80,9 @@ public:
     const kette::Download& Downloadkette();
 
     // ---- Fixed area -------------------------------------------------------------------
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    // Label1, Frame1, Combo1, Label2, Label3, Frame2, Check2, Command1..4, Command6, Label7: familie7::Festbereich.
     QPushButton* Command8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
     QLabel* Label5 = nullptr;
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command1 = nullptr;
-    QLabel* Label7 = nullptr;
     plat::ControlArray<QPushButton> Command7; // page buttons 0..3
 
     // ---- Page 0: Frame3 drive control, Frame4 curves, Frame5 motor parameters ------
@@ -99,24 +92,8 @@ public:
     QCheckBox* Check4 = nullptr;
     QCheckBox* Check6 = nullptr;
 
-    QGroupBox* Frame4 = nullptr;
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label6 = nullptr;
-
-    QGroupBox* Frame5 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLineEdit* Text4 = nullptr;
+    // Frame4 and its controls: familie7::Kurvenrahmen; Frame5 with Option3,
+    // Option4, Label9, Text3, Label14, Text4: familie7::Motorrahmen.
 
     // ---- Page 1: Frame6, weapon output Out1 ----------------------------------------------
     QGroupBox* Frame6 = nullptr;
@@ -163,7 +140,6 @@ private:
     void erzeugeSeite3();
     void verbindeHandler();
 
-    std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<kette::Download> m_download;
 };

@@ -1,5 +1,7 @@
 #include "devices/fahrtregler4_3/Texte4_3.h"
 
+#include "devices/common/ErsteGeneration.h"
+
 namespace {
 const char* const Zeitlimithinweis =
     "(diese Werte können bei Bedarf durch einen variablen Wert des Parameterkanal überschrieben werden)";
@@ -14,49 +16,23 @@ const char* const Softstarthinweis = "Anzahl von 0 bis 4000 möglich. Empfohlen 
 const sprache::Sprachtabelle& Texte4_3()
 {
     using sprache::Art;
-    static const sprache::Sprachtabelle t{
-        {"Fahrtregler4_3 parametrieren", nullptr, nullptr},
+    static const sprache::Sprachtabelle t = familie7::tabelle(
+        "Fahrtregler4_3 parametrieren",
         {
-            {"Frame1", -1, Art::Beschriftung, {" Com-Verbindung ", nullptr, nullptr}},
-            {"Command8", -1, Art::Beschriftung, {"Suche Ports", nullptr, nullptr}},
-            {"Label2", -1, Art::Beschriftung, {"Firmware-Version ???", nullptr, nullptr}},
-            {"Label3", -1, Art::Beschriftung, {"Firmware-Datum ???", nullptr, nullptr}},
-            {"Frame2", -1, Art::Beschriftung, {" Controller - Default", nullptr, nullptr}},
-            {"Check2", -1, Art::Beschriftung, {"Controller in Auslieferzustand versetzen", nullptr, nullptr}},
-            {"Label5", -1, Art::Beschriftung,
-             {"(bzw Controller befindet sich im Auslieferzustand / Default )", nullptr, nullptr}},
-            {"Command2", -1, Art::Beschriftung, {"Port öffnen (Connect)", nullptr, nullptr}},
-            {"Command6", -1, Art::Beschriftung, {"Port schließen (Disconnect)", nullptr, nullptr}},
-            {"Command3", -1, Art::Beschriftung, {"Daten lesen (Upload)", nullptr, nullptr}},
-            {"Command4", -1, Art::Beschriftung, {"Daten übertragen (Download)", nullptr, nullptr}},
-            {"Command1", -1, Art::Beschriftung, {"Abbruch", nullptr, nullptr}},
-            {"Label7", -1, Art::Beschriftung, {"- Statusanzeige -", nullptr, nullptr}},
-            {"Command7", 0, Art::Beschriftung, {"Edit Motorparameter", nullptr, nullptr}},
-            {"Command7", 1, Art::Beschriftung, {"Edit Waffenkanal", nullptr, nullptr}},
-            {"Command7", 2, Art::Beschriftung, {"Edit Schaltkanäle", nullptr, nullptr}},
-            {"Command7", 3, Art::Beschriftung, {"Edit Parameterkanal", nullptr, nullptr}},
-            // Page 0: drive control, curves, motor parameters.
-            {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung  / Motorparameter", nullptr, nullptr}},
-            {"Option1", 0, Art::Beschriftung, {"Panzer-Steuerung", nullptr, nullptr}},
-            {"Option1", 1, Art::Beschriftung, {"Kreuzknüppel-Steuerung 100%", nullptr, nullptr}},
-            {"Option1", 2, Art::Beschriftung, {"Kreuzknüppel-Steuerung 75%", nullptr, nullptr}},
-            {"Option1", 3, Art::Beschriftung, {"Kreuzknüppel-Steuerung 50%", nullptr, nullptr}},
-            {"Option1", 4, Art::Beschriftung, {"Kreuzknüppel-Steuerung 25%", nullptr, nullptr}},
-            {"Check1", -1, Art::Beschriftung, {"Links und Rechts vertauscht", nullptr, nullptr}},
-            {"Check4", -1, Art::Beschriftung, {"Vorwärts/Rückwärts  vertauscht", nullptr, nullptr}},
-            {"Check6", -1, Art::Beschriftung,
-             {"Beim Lenken während der Fahrt das kurvenäußere Rad zusätzlich mit beschleunigen", nullptr, nullptr}},
-            {"Frame4", -1, Art::Beschriftung, {" Motorkennlinien ", nullptr, nullptr}},
-            {"Label4", -1, Art::Beschriftung, {"File:", nullptr, nullptr}},
-            {"Command5", -1, Art::Beschriftung, {"Kennlinienfile lesen/darstellen", nullptr, nullptr}},
-            {"Label10", -1, Art::Beschriftung, {"Soll:", nullptr, nullptr}},
-            {"Label11", -1, Art::Beschriftung, {"Ist:", nullptr, nullptr}},
-            {"Check5", -1, Art::Beschriftung, {" =>", nullptr, nullptr}},
-            {"Label6", -1, Art::Beschriftung, {"(Aktuell aktivierte Kennlinie)", nullptr, nullptr}},
-            {"Frame5", -1, Art::Beschriftung, {" Motorparameter ", nullptr, nullptr}},
-            {"Option3", -1, Art::Beschriftung, {"Motorfrequenz 1KHz", nullptr, nullptr}},
-            {"Option4", -1, Art::Beschriftung, {"Motorfrequenz 4KHz", nullptr, nullptr}},
-            {"Label9", -1, Art::Beschriftung,
+            familie7::portzeilen("Command8"),
+            familie7::werkszeilen(),
+            familie7::knopfzeilen(),
+            {{"Command7", 0, Art::Beschriftung, {"Edit Motorparameter", nullptr, nullptr}},
+             {"Command7", 1, Art::Beschriftung, {"Edit Waffenkanal", nullptr, nullptr}},
+             {"Command7", 2, Art::Beschriftung, {"Edit Schaltkanäle", nullptr, nullptr}},
+             {"Command7", 3, Art::Beschriftung, {"Edit Parameterkanal", nullptr, nullptr}},
+             // Page 0: drive control, curves, motor parameters.
+             {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung  / Motorparameter", nullptr, nullptr}}},
+            familie7::fahrmoduszeilen(),
+            familie7::lenkzeilen(),
+            familie7::kurvenzeilen(),
+            familie7::frequenzzeilen(),
+            {{"Label9", -1, Art::Beschriftung,
              {"Stotterbremse : Anzahl Pulse:                          [0-255] ", nullptr, nullptr}},
             {"Label14", -1, Art::Beschriftung,
              {"Stotterbremse: Pulsdauer                             [1-255] je 2ms", nullptr, nullptr}},
@@ -144,35 +120,17 @@ const sprache::Sprachtabelle& Texte4_3()
              {"gesendeter RX5-Wert (1 - 255) wird als Zeitlimit für den Schaltausgang Out3 verwendet (falls "
               "Zeitlimit bei Out3 parametriert ist)",
               nullptr, nullptr}},
-            {"Label23", -1, Art::Beschriftung, {"Ansprechverzögerung:", nullptr, nullptr}},
+            {"Label23", -1, Art::Beschriftung, {"Ansprechverzögerung:", nullptr, nullptr}}},
         },
         23,
         {
-            {0, {"- Statusanzeige - ", nullptr, nullptr}},
-            {2, {"Sie müssen erst einen COM-Port für die Verbindung vom PC zum Fahrtregler einstellen.", nullptr,
-                 nullptr}},
-            {3, {"Fehler beim Öffnen der Schnittstelle", nullptr, nullptr}},
-            {4, {"Fehler bei der Abfrage des Fahrtreglers4_3. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr,
-                 nullptr}},
-            {5, {"Sie haben entweder das falsche Programm gewählt oder ein falsches Gerät angesteckt. Unterstützt "
-                 "wird die Firmware '",
-                 nullptr, nullptr}},
-            {6, {"'. Eingelesen wurden Daten von '", nullptr, nullptr}},
-            {7, {"' !", nullptr, nullptr}},
-            {16, {"Es kann keine Kennlinie versendet werden, weil sie noch nicht definiert bzw. dargestellt ist!",
-                  nullptr, nullptr}},
-            {18, {" Erfolgreicher Versand der Daten !", nullptr, nullptr}},
-            {19, {"Der Datenversand wurde vom Fahrtregler nicht quittiert. Das Gerät ist entweder nicht angesteckt "
-                  "oder nicht aktiviert.",
-                  nullptr, nullptr}},
-            // The status window when the read-back refuses an entry: nothing was sent.
-            {20, {"- Statusfenster -  Kein Versand der Daten !", nullptr, nullptr}},
-            {21, {"In der Eingabe ist ein Fehler enthalten. Ein Wert entspricht nicht dem spezifiziertem Bereich! "
-                  "Bitte berichtigen. Die Daten wurden jetzt nicht zum Controller übertragen.",
-                  nullptr, nullptr}},
-            {22, {"Im aktuellen Arbeitsverzeichnis des Programms ist kein (mögliches) Kennlinienfile vorhanden.",
-                  nullptr, nullptr}},
-        },
-    };
+            {{0, {"- Statusanzeige - ", nullptr, nullptr}},
+             {4, {"Fehler bei der Abfrage des Fahrtreglers4_3. Keine Rückmeldung oder fehlerhafte Zeichen!", nullptr,
+                  nullptr}},
+             // The status window when the read-back refuses an entry: nothing was sent.
+             familie7::keinVersand(),
+             familie7::eingabefehler()},
+            familie7::grundmeldungen(),
+        });
     return t;
 }

@@ -25,7 +25,7 @@ Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
     plat::sizeTw(this, 12690, 9180);
     setFixedSize(size());
 
-    erzeugeFesterBereich();
+    erzeugeFesterBereich(this);
     erzeugeSeite0();
     erzeugeSeite1();
     erzeugeSeite2();
@@ -48,17 +48,8 @@ Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
 
     Einrichtung e = Standardeinrichtung(Label7, Label2, Label3, Combo1, Command1, Command2, Command3, Command4,
                                         Command6, Command8, {Command10, Command9});
-    // Connect lets pending events run while it opens the port; a second
-    // click that waits among them is dropped instead of opening again.
-    e.verbinden = nullptr;
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (m_verbindet)
-            return;
-        plat::Form::Halt halten(this); // the window outlives the events it lets run
-        m_verbindet = true;
-        Command2_Click();
-        m_verbindet = false;
-    });
+    e.verbinden = nullptr; // wired by verbindeEinmal
+    verbindeEinmal(this);
     richteEin(e, &Image3);
 }
 
@@ -66,72 +57,12 @@ Fahrtregler4_4::~Fahrtregler4_4() = default;
 
 Spannungsueberwachung& Fahrtregler4_4::Akku()
 {
-    if (!m_akku) {
-        // No LED option depends on the battery type in this window.
-        Akkuanzeige a = Akkusteuerung(Combo3, Combo4, Text1(0), Text1(1), Label29, Label22, {},
-                                          [this] { return Meldung(1); });
-        m_akku = std::make_unique<Spannungsueberwachung>(StandardAkkutabelle(), *this, a);
-    }
-    return *m_akku;
+    return akkusteuerung(*this, [this] { return Meldung(1); });
 }
 
 // ---------------------------------------------------------------------------
 // Controls
 // ---------------------------------------------------------------------------
-
-void Fahrtregler4_4::erzeugeFesterBereich()
-{
-    Label1 = label(this, "Label1", -1, QString(), 120, 120, 12375, 615);
-
-    Frame1 = frame(this, "Frame1", -1, QString(), 120, 840, 3015, 1575);
-    Combo1 = combo(Frame1, "Combo1", -1, 240, 360, 1335);
-    Command8 = command(Frame1, "Command8", -1, QString(), 1680, 330, 1215, 375);
-    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1140, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
-
-    Image3.add(0, neu<plat::ClickImage>(this, "Image3", 0, 3360, 870, 900, 540));
-    Image3.add(2, neu<plat::ClickImage>(this, "Image3", 2, 4440, 870, 900, 510));
-    Image3(0)->setPicture(BildFlaggeDeutsch());
-    Image3(2)->setPicture(BildFlaggeBritisch());
-    for (const auto& [i, flagge] : Image3.items())
-        flagge->setCursor(Qt::PointingHandCursor);
-
-    Frame2 = frame(this, "Frame2", -1, QString(), 3240, 1500, 3495, 915);
-    Check2 = check(Frame2, "Check2", -1, 120, 270, 3255);
-    Check2->setChecked(true);
-    Label5 = label(Frame2, "Label5", -1, QString(), 360, 570, 3015);
-
-    Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 840, 855, 615);
-    Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 180, 210, 495, 375,
-                                      Qt::AlignCenter);
-    schrift(Label51, 12, false);
-    Label51->setCursor(Qt::PointingHandCursor);
-
-    Frame8 = frame(this, "Frame8", -1, QString(), 6840, 840, 2775, 1575);
-    Option5.add(0, option(Frame8, "Option5", 0, 120, 270, 1335));
-    Option5.add(1, option(Frame8, "Option5", 1, 1455, 270, 1215));
-    Option5(0)->setChecked(true);
-    Image2 = neu<plat::ClickImage>(Frame8, "Image2", -1, 300, 600, 2160, 885);
-    Image2->setPicture(BildEmpfaenger());
-
-    // Page buttons in three columns of two.
-    const struct {
-        int index, left, top, width;
-    } knoepfe[] = {{0, 120, 2520, 3015}, {1, 120, 2880, 3015}, {4, 3240, 2520, 3495},
-                   {5, 3240, 2880, 3495}, {2, 6840, 2520, 2775}, {3, 6840, 2880, 2775}};
-    for (const auto& k : knoepfe)
-        Command7.add(k.index, command(this, "Command7", k.index, QString(), k.left, k.top, k.width, 315));
-
-    // Right-hand column.
-    Command2 = command(this, "Command2", -1, QString(), 9840, 840, 2655, 375);
-    Command3 = command(this, "Command3", -1, QString(), 9840, 1320, 2655, 375);
-    Command4 = command(this, "Command4", -1, QString(), 9840, 1800, 2655, 375);
-    Command6 = command(this, "Command6", -1, QString(), 9840, 2280, 2655, 375);
-    Label7 = label(this, "Label7", -1, QString(), 9840, 2880, 2655, 5655);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Command1 = command(this, "Command1", -1, QString(), 9840, 8685, 2655, 375);
-}
 
 void Fahrtregler4_4::erzeugeSeite0()
 {
@@ -184,79 +115,23 @@ void Fahrtregler4_4::erzeugeSeite0()
 
     // Live status of receiver, motors and battery.
     Frame7 = frame(this, "Frame7", -1, QString(), 6000, 7260, 3615, 1800);
-    basis44::erzeugeStatusgruppe(Frame7, {Label18, Label19, Label20, Label45, Label23, Label25, Label43, Label24,
-                                          Label44, Label26, Label27, Command10});
+    erzeugeStatusgruppe(Frame7);
 }
 
 void Fahrtregler4_4::erzeugeSeite1()
 {
-    Frame6 = frame(this, "Frame6", -1, QString(), 120, 3300, 9495, 4695);
     // The explanation stays in its design text in every language.
-    Label12 = label(Frame6, "Label12", -1,
-                    QString::fromUtf8("Der Fahrtregler misst die Akkuspannung und meldet eine Unterspannung über "
-                                      "die externe LED; wahlweise wird die Leistung der Antriebsmotoren reduziert. "
-                                      "Es sind zwei Warngrenzen je Zelle vorzugeben: Bei Warngrenze 1 blinkt die "
-                                      "LED langsam, bei Warngrenze 2 schnell."),
-                    240, 300, 9015, 615);
-    for (int i = 0; i < 5; ++i)
-        Option2.add(i, option(Frame6, "Option2", i, 240, 1020 + 300 * i, 9015));
-    Option2(0)->setChecked(true);
-
-    Label13 = label(Frame6, "Label13", -1, QString(), 240, 2760, 3615);
-    Combo3 = combo(Frame6, "Combo3", -1, 3960, 2700, 1215);
-    plat::setComboText(Combo3, QStringLiteral("Akkutyp"));
-    Combo4 = combo(Frame6, "Combo4", -1, 5280, 2700, 855);
-    Label21.add(0, label(Frame6, "Label21", 0, QString(), 6360, 2760, 1335));
-    Label22 = label(Frame6, "Label22", -1, QString(), 7695, 2760, 615, 255, Qt::AlignRight | Qt::AlignTop);
-    Label28.add(0, label(Frame6, "Label28", 0, QStringLiteral("V"), 8400, 2760, 735));
-    Label21.add(4, label(Frame6, "Label21", 4, QString(), 6360, 3060, 1335));
-    Label29 = label(Frame6, "Label29", -1, QString(), 7695, 3060, 615, 255, Qt::AlignRight | Qt::AlignTop);
-    Label28.add(1, label(Frame6, "Label28", 1, QStringLiteral("V"), 8400, 3060, 735));
-
-    const struct {
-        int index, top, grenzeLabel;
-    } reihen[] = {{0, 3540, 3}, {1, 3900, 2}};
-    for (const auto& r : reihen) {
-        Label21.add(r.grenzeLabel, label(Frame6, "Label21", r.grenzeLabel, QString(), 240, r.top, 1455));
-        Text1.add(r.index, text(Frame6, "Text1", r.index, QStringLiteral("99.9"), 1800, r.top - 30, 615, 285));
-        Label28.add(2 + r.index, label(Frame6, "Label28", 2 + r.index, QString(), 2475, r.top, 615));
-        Check3.add(r.index, check(Frame6, "Check3", r.index, 3000, r.top, 3975));
-        Combo5.add(r.index, combo(Frame6, "Combo5", r.index, 7080, r.top - 30, 855));
-    }
+    erzeugeAkkuseite(this, "Der Fahrtregler misst die Akkuspannung und meldet eine Unterspannung über "
+                           "die externe LED; wahlweise wird die Leistung der Antriebsmotoren reduziert. "
+                           "Es sind zwei Warngrenzen je Zelle vorzugeben: Bei Warngrenze 1 blinkt die "
+                           "LED langsam, bei Warngrenze 2 schnell.", 5, 300);
 }
 
 void Fahrtregler4_4::erzeugeSeite2()
 {
-    Frame9 = frame(this, "Frame9", -1, QString(), 120, 3300, 9495, 5160);
-    Label30 = label(Frame9, "Label30", -1, QString(), 240, 300, 9015, 555);
-    Option6.add(0, option(Frame9, "Option6", 0, 240, 900, 9015));
-    Option6.add(1, option(Frame9, "Option6", 1, 240, 1170, 9015));
-    Option6(0)->setChecked(true);
-
-    plat::ControlArray<QRadioButton>* richtungen[4] = {&Option7, &Option8, &Option9, &Option12};
-    const char* richtungsNamen[4] = {"Option7", "Option8", "Option9", "Option12"};
-    QLineEdit** prozent[4] = {&Text2, &Text5, &Text11, &Text19};
-    const char* prozentNamen[4] = {"Text2", "Text5", "Text11", "Text19"};
-    for (int k = 0; k < 4; ++k) {
-        QGroupBox* f = frame(Frame9, "Frame10", k, QString(), 240, 1530 + 720 * k, 8895, 615);
-        Frame10.add(k, f);
-        auto* s = neu<QScrollBar>(f, "HScroll1", k, 240, 270, 3255, 255);
-        s->setOrientation(Qt::Horizontal);
-        s->setRange(61, 129);
-        s->setSingleStep(1);
-        s->setPageStep(1);
-        s->setValue(k == 0 ? 94 : 95);
-        HScroll1.add(k, s);
-        for (int i = 0; i < 3; ++i)
-            richtungen[k]->add(i, option(f, richtungsNamen[k], i, 3720 + 1260 * i, 270, 1215));
-        (*richtungen[k])(1)->setChecked(true);
-        *prozent[k] = text(f, prozentNamen[k], -1, QStringLiteral("0"), 7680, 240, 615);
-    }
-
-    Label33 = label(Frame9, "Label33", -1, QString(), 240, 4500, 3495, 495);
-    Combo6 = combo(Frame9, "Combo6", -1, 3840, 4500, 735);
-    Label34 = label(Frame9, "Label34", -1, QString(), 4680, 4560, 495);
-    Command9 = command(Frame9, "Command9", -1, QString(), 6120, 4500, 3015, 375);
+    // Channels 3 and 4 below the two every window of the generation has.
+    erzeugeRemoteseite(this, nullptr,
+                       {{&Option9, "Option9", &Text11, "Text11"}, {&Option12, "Option12", &Text19, "Text19"}});
 }
 
 void Fahrtregler4_4::erzeugeSeite3()
@@ -333,16 +208,7 @@ void Fahrtregler4_4::erzeugeWaffenseiten()
     Label48 = label(Frame13, "Label48", -1, QString(), 4440, 2370, 3255);
     Text16.add(5, text(Frame13, "Text16", 5, QStringLiteral("100"), 7740, 2340));
     Text16.add(6, text(Frame13, "Text16", 6, QStringLiteral("10"), 8280, 2670));
-    Label39 = label(Frame13, "Label39", -1, QString(), 720, 3330, 1815);
-    Text17.add(0, text(Frame13, "Text17", 0, QStringLiteral("10"), 2580, 3300));
-    Label40 = label(Frame13, "Label40", -1, QString(), 3180, 3330, 2415);
-    Text17.add(1, text(Frame13, "Text17", 1, QStringLiteral("3"), 5640, 3300));
-    Label41 = label(Frame13, "Label41", -1, QString(), 6240, 3330, 1935);
-    Text17.add(2, text(Frame13, "Text17", 2, QStringLiteral("10"), 8220, 3300));
-    Label50.add(0, label(Frame13, "Label50", 0, QString(), 720, 3990, 4935));
-    Text17.add(3, text(Frame13, "Text17", 3, QStringLiteral("10"), 5700, 3960));
-    Label50.add(1, label(Frame13, "Label50", 1, QString(), 720, 4290, 4935));
-    Text17.add(4, text(Frame13, "Text17", 4, QStringLiteral("10"), 5700, 4260));
+    erzeugeSchaltzeiten(Frame13, 3300, 3960);
 
     // The parallel-output warnings appear only with modes 3 and 4.
     for (QLabel* l : {Label52, Label53, Label54, Label55})
@@ -493,13 +359,6 @@ void Fahrtregler4_4::Check2_Click()
 {
     Auslieferzustand = Check2->isChecked();
     SetzeAnzeige();
-}
-
-void Fahrtregler4_4::Check3_Click(int Index)
-{
-    QComboBox* c = Combo5(Index == 0 ? 0 : 1);
-    if (c->currentText().isEmpty())
-        plat::setComboText(c, Index == 0 ? QStringLiteral("50%") : QStringLiteral(" 0%"));
 }
 
 void Fahrtregler4_4::Check8_Click()

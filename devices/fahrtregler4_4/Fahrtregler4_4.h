@@ -8,6 +8,8 @@
 // array are reached as Name(index), e.g. Text16(4) or Option11(13). Each
 // control also carries its name as object name ("Label37", "Command7(0)").
 #include "devices/common/Akkutabelle.h"
+#include "devices/common/Fahrtregler44Basis.h"
+#include "devices/common/Statusgruppe44.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kennlinie.h"
 #include "devices/common/Kreuzmischer.h"
@@ -36,7 +38,14 @@ struct Upload;
 // The window owns its parameter variables (Parameter4_4) as members under
 // their own names (Steuerungsart, Auslieferzustand, Waffenmodus ...).
 // The file curve and the wheel tables are the shared curve page's (Sollkurve).
-class Fahrtregler4_4 : public Geraetefenster, public Parameter4_4, public Sollkurve {
+class Fahrtregler4_4 : public Geraetefenster,
+                       public Parameter4_4,
+                       public Sollkurve,
+                       public basis44::Festband,
+                       public basis44::Akkuseite,
+                       public basis44::Remoteseite,
+                       public basis44::Schaltzeiten,
+                       public basis44::Statusrahmen {
     Q_OBJECT
 public:
     explicit Fahrtregler4_4(QWidget* parent = nullptr);
@@ -54,7 +63,6 @@ public:
     void Option11_Click(int Index);
     void Option1_Click(int Index);
     void Check2_Click();
-    void Check3_Click(int Index);
     void Check8_Click();
     // The two time-limit boxes stay equal: leaving Text16(0) copies it into
     // Text16(1); leaving any other Text16 copies Text16(1) into Text16(0).
@@ -129,39 +137,11 @@ public:
     // The "?" in " DOC ": the window's manual.
     void Label51_Click();
 
-    // ---- Fixed band -----------------------------------------------------------
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QPushButton* Command8 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    plat::ControlArray<plat::ClickImage> Image3; // 0 German flag, 2 British flag
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
-    QLabel* Label5 = nullptr;
-    QGroupBox* Frame14 = nullptr;
-    plat::ClickLabel* Label51 = nullptr;
-    QGroupBox* Frame8 = nullptr;
-    plat::ControlArray<QRadioButton> Option5; // 0 like Spectrum, 1 like Futaba
-    plat::ClickImage* Image2 = nullptr;
-    plat::ControlArray<QPushButton> Command7; // page buttons 0..5
-
-    // ---- Right-hand column ----------------------------------------------------
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Command1 = nullptr;
-
     // ---- Page frames ----------------------------------------------------------
     QGroupBox* Frame3 = nullptr;
     QGroupBox* Frame4 = nullptr;
     QGroupBox* Frame5 = nullptr;
     QGroupBox* Frame7 = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QGroupBox* Frame9 = nullptr;
     QGroupBox* Frame11 = nullptr;
     QGroupBox* Frame12 = nullptr;
     QGroupBox* Frame13 = nullptr;
@@ -202,51 +182,11 @@ public:
     QLabel* Label14 = nullptr;
     QLineEdit* Text4 = nullptr;
 
-    // ---- Page 0: Frame7, live status ------------------------------------------
-    QPushButton* Command10 = nullptr;
-    QLabel* Label18 = nullptr;
-    plat::ControlArray<QLabel> Label20; // receiver channels 0..3
-    QLabel* Label19 = nullptr;
-    plat::ControlArray<QLabel> Label45; // motors 0..2
-    QLabel* Label26 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label23 = nullptr;
-    QLabel* Label24 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label43 = nullptr;
-    QLabel* Label44 = nullptr;
-
-    // ---- Page 1: Frame6, battery monitor --------------------------------------
-    QLabel* Label12 = nullptr;
-    plat::ControlArray<QRadioButton> Option2; // LED modes 0..4
-    QLabel* Label13 = nullptr;
-    QComboBox* Combo3 = nullptr;
-    QComboBox* Combo4 = nullptr;
-    plat::ControlArray<QLabel> Label21; // 0, 2, 3, 4 here, 1 on page 4
-    QLabel* Label22 = nullptr;
-    QLabel* Label29 = nullptr;
-    plat::ControlArray<QLabel> Label28;   // 0..3
-    plat::ControlArray<QLineEdit> Text1;  // 0..1
-    plat::ControlArray<QCheckBox> Check3; // 0..1
-    plat::ControlArray<QComboBox> Combo5; // 0..1
-
-    // ---- Page 2: Frame9, remote drive -----------------------------------------
-    QLabel* Label30 = nullptr;
-    plat::ControlArray<QRadioButton> Option6; // 0 local, 1 remote
-    plat::ControlArray<QGroupBox> Frame10;    // channels 1..4 as 0..3
-    plat::ControlArray<QScrollBar> HScroll1;  // 0..3, 61..129
-    plat::ControlArray<QRadioButton> Option7;  // channel 1 directions 0..2
-    plat::ControlArray<QRadioButton> Option8;  // channel 2
+    // ---- Page 2: Frame9, channels 3 and 4 of the remote page ------------------
     plat::ControlArray<QRadioButton> Option9;  // channel 3
     plat::ControlArray<QRadioButton> Option12; // channel 4
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text5 = nullptr;
     QLineEdit* Text11 = nullptr;
     QLineEdit* Text19 = nullptr;
-    QLabel* Label33 = nullptr;
-    QComboBox* Combo6 = nullptr;
-    QLabel* Label34 = nullptr;
-    QPushButton* Command9 = nullptr;
 
     // ---- Page 3: Frame11, receiver channel 4 ----------------------------------
     QLabel* Label32 = nullptr;
@@ -257,7 +197,6 @@ public:
     plat::ControlArray<QRadioButton> Option11;    // modes 0..4 on page 4, 5..13 on page 5
     plat::ControlArray<plat::ClickLabel> Label49; // "?" beside each mode
     plat::ControlArray<QLineEdit> Text16;         // 0, 1 on page 4; 2..6 on page 5
-    plat::ControlArray<QLineEdit> Text17;         // 0..4 on page 5
     // Frame12 (page 4)
     QLabel* Label37 = nullptr;
     QCheckBox* Check7 = nullptr;
@@ -278,13 +217,8 @@ public:
     QLabel* Label42 = nullptr;
     QLabel* Label47 = nullptr;
     QLabel* Label48 = nullptr;
-    QLabel* Label39 = nullptr;
-    QLabel* Label40 = nullptr;
-    QLabel* Label41 = nullptr;
-    plat::ControlArray<QLabel> Label50; // 0..1
 
 private:
-    void erzeugeFesterBereich();
     void erzeugeSeite0();
     void erzeugeSeite1();
     void erzeugeSeite2();
@@ -294,11 +228,9 @@ private:
     void Standardwerte(); // the variables the set-up gives their start values
     void verbindeKetten(); // upload, download, status, remote and help
 
-    std::unique_ptr<Spannungsueberwachung> m_akku;
     std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<Fernsteuerung> m_fern;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<kette::Download> m_download;
     bool m_gGesendet = false; // the download's G record went out
-    bool m_verbindet = false; // Connect is running
 };

@@ -11,17 +11,15 @@
 
 using lese::Grenze;
 using lese::Grenzen;
+// The generation's shared rules: percent boxes, the H-bridge time limit,
+// switch and sequence times.
+using basis44::Folgezeitregel;
+using basis44::Prozentbox;
+using basis44::Schaltzeitregel;
+using basis44::Zeitlimit;
 
 namespace {
 
-// Percent boxes: empty is 100 %, 101 % and more is 100 %, below 20 % is 20 %.
-const Grenzen Prozentbox = Grenzen::leerWird(100, Grenze::ab(101, 100), Grenze::unter(20, 20));
-// The time limit of modes 1 and 4 (both boxes): 1..120.
-const Grenzen Zeitlimit = Grenzen::leerWird(1, Grenze::ab(121, 120), Grenze::unter(1, 1));
-// Switch times of page 5: 0..120, empty 10.
-const Grenzen Schaltzeitregel = Grenzen::leerWird(10, Grenze::ueber(120, 120), Grenze::unter(0, 0));
-// Sequence and short/long times: 1..120, empty 10.
-const Grenzen Folgezeitregel = Grenzen::leerWird(10, Grenze::ueber(120, 120), Grenze::unter(1, 1));
 // Soft-start time: at most 100; an empty box keeps the variable.
 const Grenzen Softstartzeit = Grenzen::leerBleibt(Grenze::ueber(100, 100));
 // Brake delay: 1..25, anything else 25; an empty box keeps the variable.

@@ -6,13 +6,5 @@
 
 void Fahrtregler4_4::Command10_Click()
 {
-    basis44::Statusfelder s;
-    s.knopf = Command10;
-    s.empfaenger = &Label20;
-    s.ausgaenge = &Label45;
-    s.spannung = Label26;
-    s.einheit = Label27;
-    s.werkszustand = Check2;
-    s.akku = this;
-    basis44::Statusabfrage(*this, s);
+    fragStatusAb(*this, Check2, this);
 }

@@ -14,10 +14,7 @@ using namespace ctl;
 
 FahrtreglerAnt1::FahrtreglerAnt1(QWidget* parent) : Geraetefenster(TexteAnt1(), parent)
 {
-    setObjectName(QStringLiteral("FahrtreglerAnt1"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 9495, 8175);
-    setFixedSize(size());
+    familie7::fensterform(this, "FahrtreglerAnt1", 9495, 8175);
 
     erzeugeSteuerelemente();
     familie7::nurDeutsch(*this, TexteAnt1());
@@ -37,15 +34,9 @@ void FahrtreglerAnt1::erzeugeSteuerelemente()
 {
     Label1 = label(this, "Label1", -1, QString(), 240, 60, 9015, 855);
 
-    Frame1 = frame(this, "Frame1", -1, QString(), 240, 960, 3015, 1455);
-    Combo1 = combo(Frame1, "Combo1", -1, 120, 360, 1335);
-    Command7 = command(Frame1, "Command7", -1, QString(), 1560, 360, 1335, 375);
-    Label2 = label(Frame1, "Label2", -1, QString(), 120, 840, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1080, 2775, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Command7 = familie7::portrahmen(*this, this, {240, 960, 3015, 1455}, 120, 1335, "Command7", 1560, 1335, 840, 240);
 
-    Frame2 = frame(this, "Frame2", -1, QString(), 3360, 960, 2895, 1455);
-    Check2 = check(Frame2, "Check2", -1, 120, 300, 2655, 495);
-    Check2->setChecked(true);
+    familie7::werksrahmen(*this, this, {3360, 960, 2895, 1455}, 300, 495);
     Label5 = label(Frame2, "Label5", -1, QString(), 360, 840, 2415, 495);
 
     Frame3 = frame(this, "Frame3", -1, QString(), 240, 2520, 3735, 2595);
@@ -66,14 +57,7 @@ void FahrtreglerAnt1::erzeugeSteuerelemente()
 
     static_cast<antweight::Kurvenrahmen&>(*this) = antweight::kurvenrahmen(this, 5160);
 
-    Command2 = command(this, "Command2", -1, QString(), 6480, 960, 2775, 375);
-    Command3 = command(this, "Command3", -1, QString(), 6480, 1440, 2775, 375);
-    Command4 = command(this, "Command4", -1, QString(), 6480, 1920, 2775, 375);
-    Command6 = command(this, "Command6", -1, QString(), 6480, 2400, 2775, 375);
-    Label7 = label(this, "Label7", -1, QString(), 6480, 3360, 2775, 3975);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Command1 = command(this, "Command1", -1, QString(), 6480, 7680, 2775, 375);
+    familie7::knopfspalte(*this, this, 6480, 960, 480, 2775, {6480, 3360, 2775, 3975}, {6480, 7680, 2775, 375});
 }
 
 void FahrtreglerAnt1::verbindeHandler()
@@ -129,37 +113,8 @@ void FahrtreglerAnt1::SetzeAnzeige()
 
 bool FahrtreglerAnt1::LeseAnzeige() { return antweight::leseMotorwerte(*this, motorsteuerung()); }
 
-antweight::Motorsteuerung FahrtreglerAnt1::motorsteuerung()
-{
-    antweight::Motorsteuerung s;
-    s.Check2 = Check2;
-    s.Option1 = &Option1;
-    s.Check6 = Check6;
-    s.Check1 = Check1;
-    s.Check4 = Check4;
-    s.Option3 = Option3;
-    s.Option4 = Option4;
-    s.Check3 = Check3;
-    s.Text1 = Text1;
-    return s;
-}
+antweight::Motorsteuerung FahrtreglerAnt1::motorsteuerung() { return antweight::motorsteuerung(*this); }
 
-Kurvenseite& FahrtreglerAnt1::Kurven()
-{
-    if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st,
-                                                 Kurvenseite::Kreuzwerte{});
-    }
-    return *m_kurven;
-}
-
-void FahrtreglerAnt1::Command5_Click() { Kurven().Command5_Click(); }
-void FahrtreglerAnt1::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
 
 const kette::Upload& FahrtreglerAnt1::Uploadkette()
 {

@@ -6,6 +6,7 @@
 // Every control is a public member under its own name; elements of a control
 // array are reached as Name(index), e.g. Option1(3).
 #include "devices/common/AntweightBasis.h"
+#include "devices/common/ErsteGeneration.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler_ant1/RecordsAnt1.h"
@@ -28,7 +29,9 @@ struct Download;
 class FahrtreglerAnt1 : public Geraetefenster,
                         public ParameterAnt1,
                         public Sollkurve,
-                        public antweight::Kurvenrahmen {
+                        public antweight::Kurvenrahmen,
+                        public familie7::Festbereich,
+                        public familie7::Kurvenbedienung<FahrtreglerAnt1> {
     Q_OBJECT
 public:
     explicit FahrtreglerAnt1(QWidget* parent = nullptr);
@@ -48,9 +51,7 @@ public:
     // 0..255 as typed (the download then sends nothing).
     bool LeseAnzeige();
 
-    Kurvenseite& Kurven();
-    void Command5_Click();
-    void SetzeKennlinie();
+    // Kurven(), Command5_Click(), SetzeKennlinie(): familie7::Kurvenbedienung.
 
     // "Daten lesen (Upload)": identity, date, P, then the curve.
     void Command3_Click();
@@ -59,14 +60,8 @@ public:
     const kette::Upload& Uploadkette();
     const kette::Download& Downloadkette();
 
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    // Label1, Frame1, Combo1, Label2, Label3, Frame2, Check2, Command1..4, Command6, Label7: familie7::Festbereich.
     QPushButton* Command7 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
     QLabel* Label5 = nullptr;
 
     QGroupBox* Frame3 = nullptr;
@@ -85,20 +80,12 @@ public:
     // The curve frame: Frame4, Label4, Combo2, Label10, Picture1, Check5, Label11,
     // Picture2, Command5, Label6 (antweight::Kurvenrahmen).
 
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Command1 = nullptr;
-
 private:
     void erzeugeSteuerelemente();
     void verbindeHandler();
     QList<QWidget*> parametersteuerung() const;
     antweight::Motorsteuerung motorsteuerung();
 
-    std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<kette::Download> m_download;
 };

@@ -18,10 +18,7 @@ constexpr int ModusMischer = 5;  // linear cross-stick steering with the cross m
 
 FahrtreglerAnt2::FahrtreglerAnt2(QWidget* parent) : Geraetefenster(TexteAnt2(), parent)
 {
-    setObjectName(QStringLiteral("FahrtreglerAnt2"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 12075, 7830);
-    setFixedSize(size());
+    familie7::fensterform(this, "FahrtreglerAnt2", 12075, 7830);
 
     erzeugeSteuerelemente();
     familie7::nurDeutsch(*this, TexteAnt2());
@@ -41,15 +38,9 @@ void FahrtreglerAnt2::erzeugeSteuerelemente()
 {
     Label1 = label(this, "Label1", -1, QString(), 240, 120, 11655, 855);
 
-    Frame1 = frame(this, "Frame1", -1, QString(), 240, 960, 2895, 1575);
-    Combo1 = combo(Frame1, "Combo1", -1, 120, 360, 1335);
-    Command7 = command(Frame1, "Command7", -1, QString(), 1560, 360, 1215, 375);
-    Label2 = label(Frame1, "Label2", -1, QString(), 120, 900, 2655, 255, Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = label(Frame1, "Label3", -1, QString(), 120, 1200, 2655, 255, Qt::AlignHCenter | Qt::AlignTop);
+    Command7 = familie7::portrahmen(*this, this, {240, 960, 2895, 1575}, 120, 1335, "Command7", 1560, 1215, 900, 300);
 
-    Frame2 = frame(this, "Frame2", -1, QString(), 3360, 960, 2895, 735);
-    Check2 = check(Frame2, "Check2", -1, 120, 330, 2655);
-    Check2->setChecked(true);
+    familie7::werksrahmen(*this, this, {3360, 960, 2895, 735}, 330);
 
     Frame6 = frame(this, "Frame6", -1, QString(), 3360, 1800, 2895, 735);
     Check7 = check(Frame6, "Check7", -1, 120, 330, 2655);
@@ -103,14 +94,7 @@ void FahrtreglerAnt2::erzeugeSteuerelemente()
     Label20.add(3, label(Frame8, "Label20", 3, QString(), 2160, 600, 375, 255, Qt::AlignRight | Qt::AlignTop));
     Command10 = command(Frame8, "Command10", -1, QString(), 240, 840, 2415, 255);
 
-    Command2 = command(this, "Command2", -1, QString(), 9360, 960, 2535, 375);
-    Command3 = command(this, "Command3", -1, QString(), 9360, 1560, 2535, 375);
-    Command4 = command(this, "Command4", -1, QString(), 9360, 2160, 2535, 375);
-    Command6 = command(this, "Command6", -1, QString(), 9360, 2760, 2535, 375);
-    Label7 = label(this, "Label7", -1, QString(), 9360, 3480, 2535, 3615);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Command1 = command(this, "Command1", -1, QString(), 9240, 7320, 2655, 375);
+    familie7::knopfspalte(*this, this, 9360, 960, 600, 2535, {9360, 3480, 2535, 3615}, {9240, 7320, 2655, 375});
 }
 
 void FahrtreglerAnt2::verbindeHandler()
@@ -129,20 +113,7 @@ void FahrtreglerAnt2::verbindeHandler()
     connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
 }
 
-antweight::Motorsteuerung FahrtreglerAnt2::motorsteuerung()
-{
-    antweight::Motorsteuerung s;
-    s.Check2 = Check2;
-    s.Option1 = &Option1;
-    s.Check6 = Check6;
-    s.Check1 = Check1;
-    s.Check4 = Check4;
-    s.Option3 = Option3;
-    s.Option4 = Option4;
-    s.Check3 = Check3;
-    s.Text1 = Text1;
-    return s;
-}
+antweight::Motorsteuerung FahrtreglerAnt2::motorsteuerung() { return antweight::motorsteuerung(*this); }
 
 QList<QWidget*> FahrtreglerAnt2::parametersteuerung() const
 {
@@ -272,30 +243,6 @@ bool FahrtreglerAnt2::LeseAnzeige()
     return gut;
 }
 
-Kurvenseite& FahrtreglerAnt2::Kurven()
-{
-    if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        st.meldungKeineDatei = 22;
-        st.innenStand = Text10;
-        st.aussenStand = Text6;
-        st.kurve = Text7;
-        st.innenMax = Text8;
-        st.aussenMax = Text9;
-        st.prozentregel = rec::Prozentregel::Doppelt;
-        const Kurvenseite::Kreuzwerte kw{&KreuzInnenStand, &KreuzAussenStand, &KreuzInnenMax,
-                                         &KreuzAussenMax,  &KreuzKurve,       &KreuzIndex};
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, kw);
-    }
-    return *m_kurven;
-}
-
-void FahrtreglerAnt2::Command5_Click() { Kurven().Command5_Click(); }
-void FahrtreglerAnt2::SetzeKennlinie() { Kurven().SetzeKennlinie(); }
 void FahrtreglerAnt2::BerechneKreuzmischer() { Kurven().BerechneKreuzmischer(); }
 
 void FahrtreglerAnt2::Form_Load()

@@ -7,6 +7,7 @@
 // Every control is a public member under its own name; elements of a control
 // array are reached as Name(index), e.g. Option1(5).
 #include "devices/common/AntweightBasis.h"
+#include "devices/common/ErsteGeneration.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Kurvenseite.h"
 #include "devices/fahrtregler_ant2/RecordsAnt2.h"
@@ -29,7 +30,9 @@ struct Download;
 class FahrtreglerAnt2 : public Geraetefenster,
                         public ParameterAnt2,
                         public Sollkurve,
-                        public antweight::Kurvenrahmen {
+                        public antweight::Kurvenrahmen,
+                        public familie7::Festbereich,
+                        public familie7::Kurvenbedienung<FahrtreglerAnt2, familie7::Mischer::Doppelt> {
     Q_OBJECT
 public:
     explicit FahrtreglerAnt2(QWidget* parent = nullptr);
@@ -50,9 +53,7 @@ public:
     // 0..255 as typed. In mode 5 without "Default" the mixer is computed.
     bool LeseAnzeige();
 
-    Kurvenseite& Kurven();
-    void Command5_Click();
-    void SetzeKennlinie();
+    // Kurven(), Command5_Click(), SetzeKennlinie(): familie7::Kurvenbedienung.
     // Reads and clamps the mixer boxes and computes the wheel tables from
     // the curve in use (the file curve when Check5 is ticked).
     void BerechneKreuzmischer();
@@ -67,14 +68,8 @@ public:
     const kette::Upload& Uploadkette();
     const kette::Download& Downloadkette();
 
-    QLabel* Label1 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    // Label1, Frame1, Combo1, Label2, Label3, Frame2, Check2, Command1..4, Command6, Label7: familie7::Festbereich.
     QPushButton* Command7 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QCheckBox* Check2 = nullptr;
     QGroupBox* Frame6 = nullptr;
     QCheckBox* Check7 = nullptr;
     QGroupBox* Frame7 = nullptr;
@@ -115,13 +110,6 @@ public:
     QLabel* Label24 = nullptr;
     QPushButton* Command10 = nullptr;
 
-    QPushButton* Command2 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command4 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QPushButton* Command1 = nullptr;
-
 private:
     void erzeugeSteuerelemente();
     void verbindeHandler();
@@ -130,7 +118,6 @@ private:
     QList<QWidget*> mischersteuerung() const;
     void zeigeMischer();
 
-    std::unique_ptr<Kurvenseite> m_kurven;
     std::unique_ptr<kette::Upload> m_upload;
     std::unique_ptr<kette::Download> m_download;
 };
