@@ -9,8 +9,10 @@
 #include "platform/Controls.h"
 
 #include <QByteArray>
+#include <QPushButton>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Geraetefenster;
@@ -208,5 +210,23 @@ struct Statusfelder {
 // value and the direction and value of the output behind it, then the raw
 // battery count:  STX "R" (E1 R1 M1) .. (E4 R4 M4) Akku ETX.
 void Statusabfrage(Geraetefenster& f, const Statusfelder& s);
+
+// The chain buttons of both windows (upload Command3, download Command4,
+// curve file Command5, live status Command10, remote send Command9), the
+// remote page and the two help labels, wired to W's handlers.
+template <class W>
+void verbindeKettenknoepfe(W* w)
+{
+    const std::pair<QPushButton*, void (W::*)()> knoepfe[] = {
+        {w->Command3, &W::Command3_Click}, {w->Command4, &W::Command4_Click},
+        {w->Command5, &W::Command5_Click}, {w->Command10, &W::Command10_Click},
+        {w->Command9, &W::Command9_Click},
+    };
+    for (const auto& [knopf, klick] : knoepfe)
+        QObject::connect(knopf, &QPushButton::clicked, w, [w, klick = klick] { (w->*klick)(); });
+    w->Fern().verbinde(w);
+    w->Label49.connect(&plat::ClickLabel::clicked, w, [w](int i) { w->Label49_Click(i); });
+    QObject::connect(w->Label51, &plat::ClickLabel::clicked, w, [w] { w->Label51_Click(); });
+}
 
 } // namespace basis44

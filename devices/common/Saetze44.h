@@ -26,6 +26,23 @@ constexpr int Datenbytes = 9;
 struct Variablen44 : Akkudaten, Geraetezustand, Waffenvariablen {
     Variablen44() { VoltProStufe = rec44::VoltProStufe; }
 
+    // What a loading starts from in both windows: factory state requested,
+    // 1 kHz, pulse duration 3, tank steering, nothing swapped, failsafe on
+    // its own motor, the remote page off and neutral.
+    void standardwerte44()
+    {
+        Auslieferzustand = true;
+        Motorfrequenz = 1;
+        StotterPulsdauer = 3;
+        Steuerungsart = 0;
+        LinksRechtsVertauscht = false;
+        VorRueckVertauscht = false;
+        FailsafeBeide = false;
+        RemoteBetrieb = false;
+        RemoteWert1 = RemoteWert2 = RemoteWert3 = rec44::Neutralwert;
+        VoltProStufe = rec44::VoltProStufe;
+    }
+
     // P
     bool Auslieferzustand = true; // factory state requested / reported
     short Steuerungsart = 0;      // drive mode (low four bits of the device's byte)

@@ -232,16 +232,7 @@ void Dadaruzarov_Uzi1::verbindeHandler()
     plat::onLostFocus(Combo4, [this] { Akku().Combo4_LostFocus(); });
     connect(Combo4, &QComboBox::editTextChanged, this, [this] { Combo4_Change(); });
 
-    const std::pair<QPushButton*, void (Dadaruzarov_Uzi1::*)()> knoepfe[] = {
-        {Command3, &Dadaruzarov_Uzi1::Command3_Click}, {Command4, &Dadaruzarov_Uzi1::Command4_Click},
-        {Command5, &Dadaruzarov_Uzi1::Command5_Click}, {Command10, &Dadaruzarov_Uzi1::Command10_Click},
-        {Command9, &Dadaruzarov_Uzi1::Command9_Click},
-    };
-    for (const auto& [knopf, klick] : knoepfe)
-        connect(knopf, &QPushButton::clicked, this, [this, klick = klick] { (this->*klick)(); });
-    Fern().verbinde(this);
-    Label49.connect(&plat::ClickLabel::clicked, this, [this](int i) { Label49_Click(i); });
-    connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
+    basis44::verbindeKettenknoepfe(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -251,16 +242,7 @@ void Dadaruzarov_Uzi1::verbindeHandler()
 void Dadaruzarov_Uzi1::Standardwerte()
 {
     PortOffen = false;
-    Auslieferzustand = true;
-    Motorfrequenz = 1;
-    StotterPulsdauer = 3;
-    Steuerungsart = 0;
-    LinksRechtsVertauscht = false;
-    VorRueckVertauscht = false;
-    FailsafeBeide = false;
-    RemoteBetrieb = false;
-    RemoteWert1 = RemoteWert2 = RemoteWert3 = recordsUzi1::Neutralwert;
-    VoltProStufe = recordsUzi1::VoltProStufe;
+    standardwerte44();
 }
 
 void Dadaruzarov_Uzi1::Form_Load()

@@ -240,16 +240,7 @@ void Fahrtregler4_4::verbindeHandler()
 
 void Fahrtregler4_4::verbindeKetten()
 {
-    const std::pair<QPushButton*, void (Fahrtregler4_4::*)()> knoepfe[] = {
-        {Command3, &Fahrtregler4_4::Command3_Click}, {Command4, &Fahrtregler4_4::Command4_Click},
-        {Command5, &Fahrtregler4_4::Command5_Click}, {Command10, &Fahrtregler4_4::Command10_Click},
-        {Command9, &Fahrtregler4_4::Command9_Click},
-    };
-    for (const auto& [knopf, klick] : knoepfe)
-        connect(knopf, &QPushButton::clicked, this, [this, klick = klick] { (this->*klick)(); });
-    Fern().verbinde(this);
-    Label49.connect(&plat::ClickLabel::clicked, this, [this](int i) { Label49_Click(i); });
-    connect(Label51, &plat::ClickLabel::clicked, this, [this] { Label51_Click(); });
+    basis44::verbindeKettenknoepfe(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -259,22 +250,14 @@ void Fahrtregler4_4::verbindeKetten()
 void Fahrtregler4_4::Standardwerte()
 {
     PortOffen = false;
-    Auslieferzustand = true;
-    Motorfrequenz = 1;
-    StotterPulsdauer = 3;
-    Steuerungsart = 0;
+    standardwerte44();
     FunktionZusatzkanal = 0;
-    LinksRechtsVertauscht = false;
-    VorRueckVertauscht = false;
-    FailsafeBeide = false;
     KreuzmischerAktiv = false;
     KreuzInnenStand = -128;
     KreuzAussenStand = 128;
     KreuzInnenMax = 0;
     KreuzAussenMax = 191;
-    RemoteBetrieb = false;
-    RemoteWert1 = RemoteWert2 = RemoteWert3 = RemoteWert4 = records4_4::Neutralwert;
-    VoltProStufe = records4_4::VoltProStufe;
+    RemoteWert4 = records4_4::Neutralwert;
 }
 
 void Fahrtregler4_4::Form_Load()
