@@ -146,14 +146,6 @@ sprache::Sprachtabelle tabelle(const char* titel, std::initializer_list<std::vec
     return t;
 }
 
-void fensterform(QWidget* fenster, const char* name, int breite, int hoehe)
-{
-    fenster->setObjectName(QString::fromLatin1(name));
-    fenster->setFont(ctl::fensterSchrift());
-    plat::sizeTw(fenster, breite, hoehe);
-    fenster->setFixedSize(fenster->size());
-}
-
 QPushButton* portrahmen(Festbereich& f, QWidget* fenster, Twips rahmen, int comboLinks, int comboBreite,
                         const char* suchname, int knopfLinks, int knopfBreite, int labelOben, int labelAbstand)
 {

@@ -90,8 +90,6 @@ struct Twips {
     int links, oben, breite, hoehe;
 };
 
-// The window itself: object name, font and its fixed size in twips.
-void fensterform(QWidget* fenster, const char* name, int breite, int hoehe);
 
 // Frame1 at rahmen: Combo1 at (comboLinks, 360), then the search button
 // suchname (named Command7 or Command8 by window) at (knopfLinks, 360), height

@@ -39,10 +39,7 @@ void FahrtreglerAnt3Basis::baue()
     static_cast<ParameterAnt3&>(*this) = g.parameter;
     static_cast<Sollkurve&>(*this) = g.kurve;
 
-    setObjectName(QString::fromLatin1(m_bauart.name));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, m_bauart.breite, m_bauart.hoehe);
-    setFixedSize(size());
+    fensterform(QString::fromLatin1(m_bauart.name), m_bauart.breite, m_bauart.hoehe);
 
     erzeugeFesterBereich(this, m_bauart);
     erzeugeSeite0(m_bauart);
@@ -428,12 +425,10 @@ void Elemente47::erzeugeSeite7(const Ant3Bauart& b)
 
 void Elemente47::seitenEintragen(Seiten& seiten)
 {
-    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+    seiten.add({
         {Frame3, 0},  {Frame4, 0},  {Frame5, 0},  {Frame6, 1},  {Frame9, 2},  {Frame7, 0},
         {Frame11, 3}, {Frame12, 4}, {Frame13, 5}, {Frame15, 6}, {Frame16, 7},
-    };
-    for (const auto& [rahmen, seite] : seitenrahmen)
-        seiten.add(seite, rahmen);
+    });
 }
 
 void Elemente47::ladeSteuerelemente(int startknoepfe)

@@ -1,4 +1,5 @@
 #include "devices/common/Geraetefenster.h"
+#include "devices/common/Steuerelemente.h"
 
 #include "app/core/Disk.h"
 #include "app/core/Grund.h"
@@ -142,4 +143,12 @@ void Geraetefenster::ZeigeHandbuch(const QString& datei)
     QString aufruf;
     ZeigeSupportDatei(datei, 0, aufruf);
     Statusfenster().SetDataStatusfenster(true, aufruf, QByteArray());
+}
+
+void Geraetefenster::fensterform(const QString& name, int breiteTw, int hoeheTw)
+{
+    setObjectName(name);
+    setFont(ctl::fensterSchrift());
+    plat::sizeTw(this, breiteTw, hoeheTw);
+    setFixedSize(size());
 }

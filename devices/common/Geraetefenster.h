@@ -144,6 +144,9 @@ protected:
     // window's own captions that depend on state.
     virtual void nachSprache() {}
 
+    // Names the window, gives it the window font and its fixed size in twips.
+    void fensterform(const QString& name, int breiteTw, int hoeheTw);
+
     // Puts the window in the middle of the screen.
     void zentrieren();
 

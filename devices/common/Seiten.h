@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <utility>
 // The pages of a device window: groups of frames that share one place in the
 // window. Showing a page shows its frames and hides every other page's.
 #include <QWidget>
@@ -8,6 +10,12 @@
 class Seiten {
 public:
     void add(int seite, QWidget* rahmen) { m_rahmen.emplace_back(seite, rahmen); }
+    // Frames with their page numbers.
+    void add(std::initializer_list<std::pair<QWidget*, int>> rahmen)
+    {
+        for (const auto& [r, seite] : rahmen)
+            add(seite, r);
+    }
     void zeige(int seite)
     {
         m_aktuell = seite;

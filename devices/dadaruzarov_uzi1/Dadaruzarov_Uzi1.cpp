@@ -29,10 +29,7 @@ struct Feldzeile {
 Dadaruzarov_Uzi1::Dadaruzarov_Uzi1(QWidget* parent)
     : Geraetefenster(TexteUzi1(), parent)
 {
-    setObjectName(QStringLiteral("Dadaruzarov_Uzi1"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 12690, 9180);
-    setFixedSize(size());
+    fensterform(QStringLiteral("Dadaruzarov_Uzi1"), 12690, 9180);
 
     erzeugeFesterBereich(this);
     erzeugeSeite0();
@@ -40,12 +37,10 @@ Dadaruzarov_Uzi1::Dadaruzarov_Uzi1(QWidget* parent)
     erzeugeSeite2();
     erzeugeModusseiten();
 
-    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+    Seiten.add({
         {Frame5, 0}, {Frame4, 0}, {Frame11, 0}, {Frame7, 0}, {Frame6, 1},
         {Frame9, 2}, {Frame3, 3},  {Frame12, 4}, {Frame13, 5},
-    };
-    for (const auto& [rahmen, seite] : seitenrahmen)
-        Seiten.add(seite, rahmen);
+    });
 
     sprache::setzeTexte(this, TexteUzi1(), sprache::Deutsch);
     // The design title.

@@ -49,17 +49,15 @@ QString zahl(int v) { return QString::number(v); }
 
 Fahrtregler3_1::Fahrtregler3_1(QWidget* parent) : Geraetefenster(Texte3_1(), parent)
 {
-    familie7::fensterform(this, "Fahrtregler3_1", 12075, 7560);
+    fensterform(QStringLiteral("Fahrtregler3_1"), 12075, 7560);
 
     erzeugeFesterBereich();
     erzeugeSeite0();
     erzeugeSeite1();
     erzeugeSeite2();
-    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+    Seiten.add({
         {Frame3, 0}, {Frame4, 0}, {Frame5, 0}, {Frame6, 1}, {Frame7, 1}, {Frame8, 2},
-    };
-    for (const auto& [rahmen, seite] : seitenrahmen)
-        Seiten.add(seite, rahmen);
+    });
 
     familie7::nurDeutsch(*this, Texte3_1());
     Command7_Click(0);

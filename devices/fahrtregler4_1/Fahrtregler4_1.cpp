@@ -31,7 +31,7 @@ void Fahrtregler4_1::FormvariablenVergessen()
 Fahrtregler4_1::Fahrtregler4_1(QWidget* parent)
     : Geraetefenster(Texte4_1(), parent), Parameter4_1(Behalten::behalten().parameter), Sollkurve(Behalten::behalten().kurve)
 {
-    familie7::fensterform(this, "Fahrtregler4_1", Fensterbreite, Fensterhoehe);
+    fensterform(QStringLiteral("Fahrtregler4_1"), Fensterbreite, Fensterhoehe);
 
     erzeugeFesterBereich();
     erzeugeSeite0();

@@ -30,18 +30,16 @@ Fahrtregler4_3::Fahrtregler4_3(QWidget* parent)
     : Geraetefenster(Texte4_3(), parent), Parameter4_3(Behalten::behalten().parameter),
       Sollkurve(Behalten::behalten().kurve)
 {
-    familie7::fensterform(this, "Fahrtregler4_3", Fensterbreite, Fensterhoehe);
+    fensterform(QStringLiteral("Fahrtregler4_3"), Fensterbreite, Fensterhoehe);
 
     erzeugeFesterBereich();
     erzeugeSeite0();
     erzeugeSeite1();
     erzeugeSeite2();
     erzeugeSeite3();
-    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+    Seiten.add({
         {Frame3, 0}, {Frame4, 0}, {Frame5, 0}, {Frame6, 1}, {Frame7, 2}, {Frame8, 3},
-    };
-    for (const auto& [rahmen, seite] : seitenrahmen)
-        Seiten.add(seite, rahmen);
+    });
 
     familie7::nurDeutsch(*this, Texte4_3());
     Label1->setText(familie7::beschreibung(QStringLiteral("4_3")));

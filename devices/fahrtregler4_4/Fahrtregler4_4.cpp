@@ -20,10 +20,7 @@ using namespace ctl;
 Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
     : Geraetefenster(Texte4_4(), parent)
 {
-    setObjectName(QStringLiteral("Fahrtregler4_4"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 12690, 9180);
-    setFixedSize(size());
+    fensterform(QStringLiteral("Fahrtregler4_4"), 12690, 9180);
 
     erzeugeFesterBereich(this);
     erzeugeSeite0();
@@ -33,12 +30,10 @@ Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
     erzeugeWaffenseiten();
 
     // Which frames make up which page.
-    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+    Seiten.add({
         {Frame3, 0}, {Frame4, 0}, {Frame5, 0}, {Frame7, 0}, {Frame6, 1},
         {Frame9, 2}, {Frame11, 3}, {Frame12, 4}, {Frame13, 5},
-    };
-    for (const auto& [rahmen, seite] : seitenrahmen)
-        Seiten.add(seite, rahmen);
+    });
 
     // The design texts are the German column.
     sprache::setzeTexte(this, Texte4_4(), sprache::Deutsch);

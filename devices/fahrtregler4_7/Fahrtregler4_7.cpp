@@ -56,10 +56,7 @@ Fahrtregler4_7::Fahrtregler4_7(QWidget* parent)
     : Geraetefenster(Texte4_7(), parent)
 {
     RemoteWert1 = RemoteWert2 = RemoteWert3 = RemoteWert4 = Neutralwert;
-    setObjectName(QStringLiteral("Fahrtregler4_7"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 12690, 9090);
-    setFixedSize(size());
+    fensterform(QStringLiteral("Fahrtregler4_7"), 12690, 9090);
 
     erzeugeFesterBereich(this, bauart());
     erzeugeSeite0(bauart());

@@ -14,7 +14,7 @@ using namespace ctl;
 
 FahrtreglerAnt1::FahrtreglerAnt1(QWidget* parent) : Geraetefenster(TexteAnt1(), parent)
 {
-    familie7::fensterform(this, "FahrtreglerAnt1", 9495, 8175);
+    fensterform(QStringLiteral("FahrtreglerAnt1"), 9495, 8175);
 
     erzeugeSteuerelemente();
     familie7::nurDeutsch(*this, TexteAnt1());

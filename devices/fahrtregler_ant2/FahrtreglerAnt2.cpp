@@ -18,7 +18,7 @@ constexpr int ModusMischer = 5;  // linear cross-stick steering with the cross m
 
 FahrtreglerAnt2::FahrtreglerAnt2(QWidget* parent) : Geraetefenster(TexteAnt2(), parent)
 {
-    familie7::fensterform(this, "FahrtreglerAnt2", 12075, 7830);
+    fensterform(QStringLiteral("FahrtreglerAnt2"), 12075, 7830);
 
     erzeugeSteuerelemente();
     familie7::nurDeutsch(*this, TexteAnt2());

@@ -46,10 +46,7 @@ protected:
 FahrtreglerBeetle1::FahrtreglerBeetle1(QWidget* parent)
     : Geraetefenster(TexteBeetle1(), parent)
 {
-    setObjectName(QStringLiteral("FahrtreglerBeetle1"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 12690, 9090);
-    setFixedSize(size());
+    fensterform(QStringLiteral("FahrtreglerBeetle1"), 12690, 9090);
 
     erzeugeFesterBereich();
     erzeugeMotorseite();
@@ -57,12 +54,10 @@ FahrtreglerBeetle1::FahrtreglerBeetle1(QWidget* parent)
     erzeugeRemoteseite();
     erzeugeZusatzseite();
     erzeugeMonoblockseite();
-    const std::pair<QGroupBox*, int> seitenrahmen[] = {
+    Seiten.add({
         {Frame3, 0}, {Frame4, 0}, {Frame5, 0}, {Frame7, 0},
         {Frame6, 1}, {Frame9, 2}, {Frame11, 3}, {Frame12, 4},
-    };
-    for (const auto& [rahmen, seite] : seitenrahmen)
-        Seiten.add(seite, rahmen);
+    });
 
     // The design texts are the German column.
     sprache::setzeTexte(this, TexteBeetle1(), sprache::Deutsch);

@@ -44,10 +44,7 @@ std::optional<short> imBereich(const QLineEdit* box, int min, int max)
 
 Powerswitch_V1::Powerswitch_V1(QWidget* parent) : Geraetefenster(TextePowerswitchV1(), parent)
 {
-    setObjectName(QStringLiteral("Powerswitch_V1"));
-    setFont(fensterSchrift());
-    plat::sizeTw(this, 9495, 6300);
-    setFixedSize(size());
+    fensterform(QStringLiteral("Powerswitch_V1"), 9495, 6300);
 
     erzeugeSteuerelemente();
     familie7::nurDeutsch(*this, TextePowerswitchV1());
