@@ -1,4 +1,5 @@
 #include "devices/common/Fahrtregler45Saetze.h"
+#include "devices/common/Saetze47.h"
 
 namespace saetze45 {
 
@@ -90,24 +91,8 @@ Layout spannung()
 
 Layout kreuzmischer()
 {
-    Layout l;
-    l.letter = 'G';
-    // The device's own mixer settings.
-    l.fixedForms = {{[](const P& p) { return !p.KreuzmischerAktiv; },
-                     bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}};
-    l.fields = {
-        // Any first byte but 0 reports own values.
-        rec::fixed<P>(QStringLiteral("KreuzmischerMarke"), KreuzmischerMarke,
-                      [](P& p, int v) { p.KreuzmischerAktiv = p.GeraetMischerEigen = v != 0; }),
-        Field{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
-              [](P& p, int v) { p.KreuzInnenStand = p.KreuzAussenStand = short(v); }},
-        rec::plain(QStringLiteral("KreuzInnenMax"), &P::KreuzInnenMax),
-        rec::plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
-        rec::plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
-        rec::plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-    };
-    rec::fuelleAuf(l, 9);
-    return l;
+    // Any first byte but 0 reports own values.
+    return rec47::Kreuzmischersatz<P>([](P& p, int v) { p.KreuzmischerAktiv = p.GeraetMischerEigen = v != 0; });
 }
 
 } // namespace

@@ -235,15 +235,16 @@ rec::Layout<P> Spannungssatz()
 
 constexpr unsigned char KreuzmischerMarke = 0xAC;
 
-// The G record. Without own values it is the default form. markeGelesen
-// takes the marker byte of a reply (0: the device has no own values).
+// The G record of datenbytes data bytes. Without own values it is the
+// default form (0x00, then 0xFF). markeGelesen takes the marker byte of a
+// reply (0: the device has no own values).
 template <class P>
-rec::Layout<P> Kreuzmischersatz(void (*markeGelesen)(P&, int))
+rec::Layout<P> Kreuzmischersatz(void (*markeGelesen)(P&, int), int datenbytes = 9)
 {
     rec::Layout<P> l;
     l.letter = 'G';
     l.fixedForms = {{[](const P& p) { return !p.KreuzmischerAktiv; },
-                     rec::bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}};
+                     QByteArray(1, '\0') + QByteArray(datenbytes - 1, char(0xFF))}};
     l.fields = {
         rec::fixed<P>(QStringLiteral("KreuzmischerMarke"), KreuzmischerMarke, markeGelesen),
         rec::Field<P>{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
@@ -253,7 +254,7 @@ rec::Layout<P> Kreuzmischersatz(void (*markeGelesen)(P&, int))
         feld<P>(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
         feld<P>(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
     };
-    rec::fuelleAuf(l, 9);
+    rec::fuelleAuf(l, datenbytes);
     return l;
 }
 

@@ -1,5 +1,7 @@
 #include "devices/fahrtregler4_1/Records4_1.h"
 
+#include "devices/common/Saetze47.h"
+
 namespace records4_1 {
 
 const char* const Firmwarekennung = "ZUL-FIRMEX48";
@@ -104,21 +106,7 @@ Layout makeW()
 
 Layout makeG()
 {
-    Layout l;
-    l.letter = 'G';
-    l.fixedForms = {{[](const P& p) { return !p.KreuzmischerAktiv; }, bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}};
-    l.fields = {
-        fixed<P>(QStringLiteral("KreuzmischerMarke"), KreuzmischerMarke,
-                 [](P& p, int v) { p.KreuzmischerAktiv = v != 0; }),
-        Field{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
-              [](P& p, int v) { p.KreuzInnenStand = p.KreuzAussenStand = short(v); }},
-        plain(QStringLiteral("KreuzInnenMax"), &P::KreuzInnenMax),
-        plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
-        plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
-        plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-    };
-    rec::fuelleAuf(l, Datenbytes);
-    return l;
+    return rec47::Kreuzmischersatz<P>([](P& p, int v) { p.KreuzmischerAktiv = v != 0; }, Datenbytes);
 }
 
 } // namespace

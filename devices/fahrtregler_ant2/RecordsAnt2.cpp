@@ -1,5 +1,7 @@
 #include "devices/fahrtregler_ant2/RecordsAnt2.h"
 
+#include "devices/common/Saetze47.h"
+
 namespace recordsAnt2 {
 
 using P = ParameterAnt2;
@@ -33,12 +35,6 @@ F Endlagen()
              [](P& p, int v) { p.EndlagenVertauscht = v != 0x00; }};
 }
 
-F KreuzInnenStand()
-{
-    return F{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
-             [](P& p, int v) { p.KreuzInnenStand = p.KreuzAussenStand = short(v); }};
-}
-
 } // namespace
 
 const rec::Layout<P>& MotorTelegramm()
@@ -61,22 +57,8 @@ const rec::Layout<P>& MotorTelegramm()
 
 const rec::Layout<P>& KreuzmischerTelegramm()
 {
-    static const rec::Layout<P> l{
-        'G',
-        {
-            rec::fixed<P>(QStringLiteral("KreuzmischerAktiv"), KreuzmischerMarke,
-                          [](P& p, int v) { p.KreuzmischerAktiv = v != 0x00; }),
-            KreuzInnenStand(),
-            rec::plain<P, short>(QStringLiteral("KreuzInnenMax"), &P::KreuzInnenMax),
-            rec::plain<P, short>(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
-            rec::plain<P, short>(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
-            rec::plain<P, short>(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-            rec::fixed<P>(QStringLiteral("Reserve"), 0xFF),
-        },
-        // The device's own mixer.
-        {rec::FixedForm<P>{[](const P& p) { return !p.KreuzmischerAktiv; },
-                           rec::bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})}},
-    };
+    static const rec::Layout<P> l =
+        rec47::Kreuzmischersatz<P>([](P& p, int v) { p.KreuzmischerAktiv = v != 0x00; }, familie7::Datenbytes);
     return l;
 }
 

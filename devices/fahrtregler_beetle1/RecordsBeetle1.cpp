@@ -1,5 +1,6 @@
 #include "devices/fahrtregler_beetle1/RecordsBeetle1.h"
 
+#include "devices/common/Saetze47.h"
 #include "devices/common/Satztabelle.h"
 #include "devices/common/Spannungssatz.h"
 
@@ -100,22 +101,7 @@ Layout makeS()
 
 Layout makeG()
 {
-    Layout l;
-    l.letter = 'G';
-    l.fixedForms = {{[](const P& p) { return !p.KreuzmischerAktiv; }, nullUndFuellbytes()}};
-    l.fields = {
-        fixed<P>(QStringLiteral("KreuzmischerMarke"), KreuzmischerMarke,
-                 [](P& p, int v) { p.KreuzmischerAktiv = (v != 0); }),
-        // The outer wheel's standstill value is derived, not sent.
-        Field{QStringLiteral("KreuzInnenStand"), [](const P& p) { return double(p.KreuzInnenStand); },
-              [](P& p, int v) { p.KreuzInnenStand = p.KreuzAussenStand = short(v); }},
-        plain(QStringLiteral("KreuzInnenMax"), &P::KreuzInnenMax),
-        plain(QStringLiteral("KreuzAussenMax"), &P::KreuzAussenMax),
-        plain(QStringLiteral("KreuzKurve"), &P::KreuzKurve),
-        plain(QStringLiteral("KreuzIndex"), &P::KreuzIndex),
-    };
-    rec::fuelleAuf(l, 9);
-    return l;
+    return rec47::Kreuzmischersatz<P>([](P& p, int v) { p.KreuzmischerAktiv = (v != 0); });
 }
 
 } // namespace
