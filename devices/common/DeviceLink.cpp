@@ -328,8 +328,6 @@ DeviceLink::Kette::Kette(DeviceLink& link) : m_link(&link), m_aktiv(!link.m_kett
 
 DeviceLink::Kette::~Kette()
 {
-    if (m_aktiv) {
+    if (m_aktiv)
         m_link->m_kette = false;
-        emit m_link->ketteBeendet();
-    }
 }

@@ -181,11 +181,6 @@ public:
     bool ketteLaeuft() const { return m_kette; }
     bool wartet() const { return m_wartet; }
 
-signals:
-    // A chain of the window has ended (its Kette went out of scope).
-    void ketteBeendet();
-public:
-
 
     plat::SerialControl* port() const { return m_port; }
 

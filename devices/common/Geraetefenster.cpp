@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 Geraetefenster::Geraetefenster(const sprache::Sprachtabelle& texte, QWidget* parent)
     : plat::Form(parent), Meldung(texte.meldungsanzahl), m_texte(texte)
@@ -81,24 +80,15 @@ StatusWindow& Geraetefenster::Statusfenster()
     return *m_status;
 }
 
+bool Geraetefenster::verbunden() const
+{
+    return PortOffen || MSComm1->portOpen();
+}
+
 DeviceLink& Geraetefenster::Link()
 {
-    if (!m_link) {
+    if (!m_link)
         m_link = std::make_shared<DeviceLink>(MSComm1, this, &Statusfenster());
-        // A chain that ends disconnected (Disconnect was clicked while it
-        // waited) may have set buttons on its way out (a button its handler
-        // greyed for the run). Once the handler has returned, the buttons are
-        // set again as Disconnect leaves them.
-        auto getrennt = [this] { return !PortOffen && !MSComm1->portOpen(); };
-        connect(m_link.get(), &DeviceLink::ketteBeendet, this, [this, getrennt] {
-            if (!getrennt())
-                return;
-            QTimer::singleShot(0, this, [this, getrennt] {
-                if (getrennt())
-                    Anschluss().zeigeGetrennt();
-            });
-        });
-    }
     return *m_link;
 }
 

@@ -73,6 +73,9 @@ public:
     // ---- Port -----------------------------------------------------------------
     plat::SerialControl* MSComm1 = nullptr;
     bool PortOffen = false; // set by Connect, cleared by Disconnect
+    // Still connected: a chain that greys a button for its run gives it back
+    // only then (a Disconnect during the chain has set the buttons already).
+    bool verbunden() const;
     void SucheCOMPorts();
     void Combo1_Click();
     void Command1_Click(); // "Abbruch": closes the port and the window

@@ -350,9 +350,7 @@ bool fuehreAus(Geraetefenster& f, const Statusabfrage& s)
     bool komplett = false;
     if (gesendet)
         komplett = link.Empfangsschleife(regel, s.zeige, regel.volleLaenge, false, s.label, s.loeschen).komplett;
-    // Back on unless a Disconnect during the wait has set the buttons as they
-    // are without a connection.
-    if (s.knopf && !f.isUnloaded() && (f.PortOffen || f.MSComm1->portOpen()))
+    if (s.knopf && !f.isUnloaded() && f.verbunden())
         s.knopf->setEnabled(true);
     plat::DoEvents();
     return komplett;

@@ -84,13 +84,6 @@ void PortPanel::setzeZustand(bool verbunden)
         setzeAktiv(m_st.beimTrennenAus, false);
 }
 
-void PortPanel::zeigeGetrennt()
-{
-    setzeAktiv(m_st.getrenntAktiv, true);
-    setzeAktiv(m_st.verbundenAktiv, false);
-    setzeAktiv(m_st.beimTrennenAus, false);
-}
-
 void PortPanel::speichere(const QString& schluessel, int nummer)
 {
     SchreibeIniWert(Sektion, schluessel, QString::number(nummer));
@@ -175,7 +168,10 @@ void PortPanel::Command6_Click()
     if (*m_portOffen) {
         m_port->setPortOpen(false);
         *m_portOffen = false;
-        zeigeGetrennt();
+        // The disconnected state; what stays enabled after a connection stays.
+        setzeAktiv(m_st.getrenntAktiv, true);
+        setzeAktiv(m_st.verbundenAktiv, false);
+        setzeAktiv(m_st.beimTrennenAus, false);
     }
     if (m_politik.speichern != Politik::Speichern::BeiAuswahlUndTrennen)
         return; // Disconnect stores nothing

@@ -80,9 +80,6 @@ public:
 
     // The enabled states of the table: connected, or the loading state.
     void setzeZustand(bool verbunden);
-    // The enabled states Disconnect leaves (what stays enabled after a
-    // connection stays).
-    void zeigeGetrennt();
 
     const Politik& politik() const { return m_politik; }
 

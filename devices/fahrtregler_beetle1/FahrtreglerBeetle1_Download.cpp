@@ -76,5 +76,6 @@ void FahrtreglerBeetle1::Command4_Click()
     plat::Form::Halt halten(this);
     Command4->setEnabled(false);
     kette::fuehreAus(*this, Downloadkette());
-    Command4->setEnabled(true);
+    if (verbunden())
+        Command4->setEnabled(true);
 }
