@@ -2,7 +2,7 @@
 // against its simulated device on a pseudo-terminal that paces its bytes like
 // a 9600-baud line in both directions and answers after a set latency.
 //
-//   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11]
+//   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11] [--wandler]
 //
 // --fenster picks one window (its folder name, e.g. fahrtregler4_7); without
 // it every window of the table runs, one after the other, and each stays
@@ -375,10 +375,109 @@ double ptyRundlaufUs()
     return runden.empty() ? -1 : runden[runden.size() / 2];
 }
 
+// ---- A USB-to-serial converter, modelled -------------------------------------------
+//
+// --wandler adds, at the end, the 4_7 window's upload and full download with
+// a model of a USB-to-serial converter between the device and the tool: the
+// simulator holds each reply until N ms after its last byte, as a converter's
+// driver does with its latency timer at 16 ms (the default) or at 1 ms (low
+// latency, what the serial control asks for when it opens a port). The same
+// pacing, latency and runs as the rows above; a row per chain and timer with
+// the medians. The figures are a model of the converter, not a measurement of
+// hardware, and carry no target; a chain that fails makes the exit code 1.
+struct WandlerMessung {
+    double wandMs = 0;
+    double leitungMs = 0;
+    double latenzMs = 0;
+    double gehaltenMs = 0; // the converter's timer, once per burst passed on
+};
+
+bool missWandler(const Einstellung& e, TempFolder& ordner)
+{
+    std::printf("\nUSB-to-serial converter, MODELLED (the simulator holds each reply until N ms after its last "
+                "byte; not a measurement of hardware): fahrtregler4_7, medians over %d runs\n",
+                e.laeufe);
+    std::printf("%-22s %-8s %8s %9s %9s %9s %9s\n", "window", "chain", "timer ms", "wall ms", "wire ms", "lat ms",
+                "held ms");
+    bool ok = true;
+    for (const int timerMs : {16, 1}) {
+        std::unique_ptr<Fensterbedienung> b = bedienungFuer("fahrtregler4_7");
+        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"),
+                     "[COMPORT]\r\n" + b->angaben().iniSchluessel.toLatin1() + "=7\r\n");
+        scripted().clear();
+        Geraetefenster* w = b->fenster();
+        if (e.gezeigt)
+            w->show();
+        DeviceSim& sim = b->sim();
+        sim.setByteAbstandUs(e.abstandUs);
+        sim.setEmpfangsAbstandUs(e.abstandUs);
+        sim.setLatenzMs(e.latenzMs);
+        sim.setWandlerMs(timerMs);
+        const auto kette = [&](const std::function<bool()>& lauf, WandlerMessung& m) {
+            const DeviceSim::Verkehr v0 = sim.verkehr();
+            const qint64 f0 = sim.wandlerFreigaben();
+            QElapsedTimer uhr;
+            uhr.start();
+            const bool gut = lauf();
+            m.wandMs = uhr.nsecsElapsed() / 1.0e6;
+            const DeviceSim::Verkehr v1 = sim.verkehr();
+            m.leitungMs = double(v1.empfangen - v0.empfangen + v1.gesendet - v0.gesendet) * e.abstandUs / 1000.0;
+            m.latenzMs = double(v1.antworten - v0.antworten) * e.latenzMs;
+            m.gehaltenMs = double(sim.wandlerFreigaben() - f0) * timerMs;
+            return gut;
+        };
+        std::vector<WandlerMessung> hoch, runter;
+        bool gut = b->verbinden();
+        for (int lauf = 1; gut && lauf <= e.laeufe; ++lauf) {
+            WandlerMessung mh, mr;
+            gut = kette([&] { return b->hochladen(); }, mh);
+            if (!gut)
+                break;
+            hoch.push_back(mh);
+            b->angaben().vollerDownload(w, ordner);
+            scripted().clear();
+            sim.leereLog();
+            QString warum;
+            gut = kette(
+                [&] {
+                    b->knopf(Knopf::Download)->click();
+                    return scripted().texts().isEmpty() && b->angaben().downloadVollstaendig(sim.frames(), warum);
+                },
+                mr);
+            if (gut)
+                runter.push_back(mr);
+        }
+        if (!gut) {
+            std::fprintf(stderr, "fahrtregler4_7 through a %d ms converter: a chain failed: %s\n", timerMs,
+                         qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+            ok = false;
+        }
+        for (const auto& [name, laeufe] : {std::pair{"upload", &hoch}, std::pair{"download", &runter}}) {
+            if (laeufe->empty())
+                continue;
+            const auto mitte = [&](double WandlerMessung::*feld) {
+                std::vector<double> v;
+                for (const WandlerMessung& m : *laeufe)
+                    v.push_back(m.*feld);
+                return median(v);
+            };
+            std::printf("%-22s %-8s %8d %9.1f %9.1f %9.1f %9.1f\n", "fahrtregler4_7", name, timerMs,
+                        mitte(&WandlerMessung::wandMs), mitte(&WandlerMessung::leitungMs),
+                        mitte(&WandlerMessung::latenzMs), mitte(&WandlerMessung::gehaltenMs));
+        }
+        std::fflush(stdout);
+        if (QPushButton* trennen = b->knopf(Knopf::Trennen))
+            trennen->click();
+        b->entladen();
+    }
+    return ok;
+}
+
 int main(int argc, char** argv)
 {
     Einstellung e;
     bool x11 = false;
+    bool wandler = false;
     std::string nurFenster;
     for (int i = 1; i < argc; ++i) {
         const bool wert = i + 1 < argc;
@@ -386,6 +485,8 @@ int main(int argc, char** argv)
             e.gezeigt = false;
         else if (!std::strcmp(argv[i], "--x11"))
             x11 = true;
+        else if (!std::strcmp(argv[i], "--wandler"))
+            wandler = true;
         else if (wert && !std::strcmp(argv[i], "--fenster"))
             nurFenster = argv[++i];
         else if (wert && !std::strcmp(argv[i], "--latenz"))
@@ -397,7 +498,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] "
-                         "[--x11]\n",
+                         "[--x11] [--wandler]\n",
                          argv[0]);
             return 2;
         }
@@ -503,5 +604,6 @@ int main(int argc, char** argv)
     for (auto& b : g_bedienungen)
         b->entladen();
     g_bedienungen.clear();
-    return ziele ? 0 : 1;
+    const bool wandlerOk = !wandler || missWandler(e, ordner);
+    return ziele && wandlerOk ? 0 : 1;
 }

@@ -4,14 +4,21 @@
 #include <QSet>
 #include <QStringList>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#if defined(Q_OS_LINUX)
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+#endif
 
 namespace plat {
 namespace {
 
 SerialControl::Resolver g_resolver;
+SerialControl::LowLatencyRequest g_lowLatency;
 QSet<SerialControl*>& openControls()
 {
     static QSet<SerialControl*> s;
@@ -89,6 +96,26 @@ QString SerialControl::devicePath(int n)
     return defaultDevicePath(n);
 }
 
+void SerialControl::setLowLatencyRequest(LowLatencyRequest r) { g_lowLatency = std::move(r); }
+
+int SerialControl::askDriverForLowLatency(int fd)
+{
+#if defined(Q_OS_LINUX)
+    serial_struct info{};
+    if (::ioctl(fd, TIOCGSERIAL, &info) != 0)
+        return errno;
+    if (info.flags & ASYNC_LOW_LATENCY)
+        return 0;
+    info.flags |= ASYNC_LOW_LATENCY;
+    if (::ioctl(fd, TIOCSSERIAL, &info) != 0)
+        return errno;
+    return 0;
+#else
+    (void)fd;
+    return ENOSYS;
+#endif
+}
+
 void SerialControl::setCommPort(int n) { m_commPort = n; }
 
 bool SerialControl::setSettings(const QString& s)
@@ -153,6 +180,13 @@ bool SerialControl::setPortOpen(bool open)
         ::close(lockFd);
         return false;
     }
+#if defined(Q_OS_LINUX)
+    // Best effort: a refusal leaves the port exactly as it opened.
+    if (g_lowLatency)
+        g_lowLatency(int(port->handle()));
+    else
+        askDriverForLowLatency(int(port->handle()));
+#endif
     m_port = port;
     m_lockFd = lockFd;
     openControls().insert(this);

@@ -4,6 +4,7 @@
 // InBufferCount) over QSerialPort. Raw 8-bit bytes both ways, opened raw,
 // 8N1 (or as Settings says) and exclusively: a port held by another control
 // of this program or by another program that locks it fails to open.
+// On Linux an opened port asks its driver for low latency (see below).
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -37,6 +38,21 @@ public:
     int inputLen() const { return m_inputLen; }
     void setInputMode(int m) { m_inputMode = m; }
     int inputMode() const { return m_inputMode; }
+
+    // Right after a port opened on Linux, its driver is asked to hand on
+    // received bytes at once instead of collecting them: a USB-to-serial
+    // converter otherwise holds a short reply up to 16 ms, and every exchange
+    // of the tool is a short frame answered by a short reply. The request
+    // gets the port's file descriptor and returns 0 or the errno of a
+    // refusal. It is best effort: a port that refuses (a pseudo-terminal, a
+    // built-in UART, a driver without the setting) opens as it would
+    // without it, and nothing is shown. Closing leaves the setting to the
+    // driver. An empty request (the default) is askDriverForLowLatency.
+    using LowLatencyRequest = std::function<int(int fd)>;
+    static void setLowLatencyRequest(LowLatencyRequest r);
+    // TIOCGSERIAL, ASYNC_LOW_LATENCY set, TIOCSSERIAL (nothing to do when
+    // already set); ENOSYS where the system has no such request.
+    static int askDriverForLowLatency(int fd);
 
     // Opening returns false when the port cannot be opened (missing, refused,
     // held elsewhere); errorString() then says why. Closing always succeeds.

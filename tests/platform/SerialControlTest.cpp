@@ -1,16 +1,22 @@
 // The serial control against pseudo-terminals: bytes pass unchanged, missing
-// and held devices fail to open, COM numbers resolve through the INI file.
+// and held devices fail to open, COM numbers resolve through the INI file,
+// opening asks the driver for low latency and a refusal changes nothing.
 #include "app/core/Disk.h"
 #include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
 #include "sim/Pty.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -22,7 +28,11 @@ protected:
         const QString path = pty.slavePath();
         plat::SerialControl::setResolver([path](int n) { return n == 7 ? path : QStringLiteral("/nonexistent/tty"); });
     }
-    void TearDown() override { plat::SerialControl::setResolver(nullptr); }
+    void TearDown() override
+    {
+        plat::SerialControl::setResolver(nullptr);
+        plat::SerialControl::setLowLatencyRequest(nullptr);
+    }
 
     bool open(plat::SerialControl& c, int n = 7)
     {
@@ -124,6 +134,104 @@ TEST_F(SerialControlTest, SettingsTextIsChecked)
     EXPECT_FALSE(c.setSettings("fast"));
     EXPECT_EQ(c.settings(), QStringLiteral("4800,n,8,1"));
 }
+
+// ---- Low latency on open ---------------------------------------------------------
+
+TEST_F(SerialControlTest, OpeningAsksTheDriverOfThePortItOpenedForLowLatency)
+{
+    std::vector<int> gefragt;
+    std::vector<int> antworten;
+    plat::SerialControl::setLowLatencyRequest([&](int fd) {
+        gefragt.push_back(fd);
+        antworten.push_back(plat::SerialControl::askDriverForLowLatency(fd));
+        return antworten.back();
+    });
+    plat::SerialControl c;
+    ASSERT_TRUE(open(c)) << c.errorString().toStdString();
+    ASSERT_EQ(gefragt.size(), 1u);
+    EXPECT_EQ(gefragt[0], int(c.device()->handle()));
+    // The descriptor is the device that was opened.
+    struct stat geoeffnet {}, geraet {};
+    ASSERT_EQ(::fstat(gefragt[0], &geoeffnet), 0);
+    ASSERT_EQ(::stat(pty.slavePath().toLocal8Bit().constData(), &geraet), 0);
+    EXPECT_EQ(geoeffnet.st_rdev, geraet.st_rdev);
+    // A pseudo-terminal has no such setting and refuses; the port is open.
+    EXPECT_TRUE(antworten[0] == ENOTTY || antworten[0] == EINVAL) << antworten[0];
+    EXPECT_TRUE(c.portOpen());
+    EXPECT_TRUE(c.errorString().isEmpty());
+
+    c.setPortOpen(false);
+    EXPECT_EQ(gefragt.size(), 1u); // closing asks nothing
+    ASSERT_TRUE(open(c));
+    EXPECT_EQ(gefragt.size(), 2u); // every open asks again
+}
+
+// What a serial control's open port is set to, field by field.
+std::vector<unsigned long> leitung(plat::SerialControl& c)
+{
+    termios t{};
+    if (!c.device() || ::tcgetattr(int(c.device()->handle()), &t) != 0)
+        return {};
+    return {t.c_iflag, t.c_oflag, t.c_cflag, t.c_lflag, t.c_cc[VMIN], t.c_cc[VTIME], ::cfgetispeed(&t),
+            ::cfgetospeed(&t)};
+}
+
+// Everything Qt logs while a test runs.
+QStringList& geloggt()
+{
+    static QStringList l;
+    return l;
+}
+void sammle(QtMsgType, const QMessageLogContext&, const QString& text) { geloggt() << text; }
+
+struct Weigerung {
+    const char* name;
+    int fehler; // the errno the driver answers with; 0: the system's own request
+};
+
+class LowLatencyRefused : public SerialControlTest, public ::testing::WithParamInterface<Weigerung> {};
+
+TEST_P(LowLatencyRefused, ThePortOpensExactlyAsWithoutTheRequest)
+{
+    // The port as it opens when the driver takes the request without a word.
+    plat::SerialControl c;
+    plat::SerialControl::setLowLatencyRequest([](int) { return 0; });
+    ASSERT_TRUE(open(c));
+    const std::vector<unsigned long> ohne = leitung(c);
+    c.setPortOpen(false);
+
+    const Weigerung w = GetParam();
+    int gefragt = 0;
+    plat::SerialControl::setLowLatencyRequest([&](int fd) {
+        ++gefragt;
+        return w.fehler ? w.fehler : plat::SerialControl::askDriverForLowLatency(fd);
+    });
+    geloggt().clear();
+    const QtMessageHandler vorher = qInstallMessageHandler(sammle);
+    const bool offen = open(c);
+    qInstallMessageHandler(vorher);
+
+    ASSERT_TRUE(offen) << c.errorString().toStdString();
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_TRUE(c.portOpen());
+    EXPECT_TRUE(c.errorString().isEmpty()) << c.errorString().toStdString();
+    EXPECT_EQ(leitung(c), ohne);
+    EXPECT_EQ(leitung(c).at(6), (unsigned long)B9600);
+    EXPECT_TRUE(geloggt().isEmpty()) << geloggt().join('|').toStdString();
+    EXPECT_TRUE(scripted().texts().isEmpty());
+
+    // Raw 8-bit bytes both ways, as always.
+    const QByteArray bytes = allBytes();
+    ASSERT_TRUE(c.output(bytes));
+    EXPECT_EQ(pty.readExactly(bytes.size(), 3000), bytes);
+    ASSERT_TRUE(pty.write(bytes));
+    EXPECT_EQ(collect(c, bytes.size()), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, LowLatencyRefused,
+                         ::testing::Values(Weigerung{"ENOTTY", ENOTTY}, Weigerung{"EINVAL", EINVAL},
+                                           Weigerung{"EPERM", EPERM}, Weigerung{"PseudoTerminal", 0}),
+                         [](const ::testing::TestParamInfo<Weigerung>& i) { return std::string(i.param.name); });
 
 TEST(SerialPortTable, ComNumbersResolveThroughTheIniFileElseTheFixedTable)
 {

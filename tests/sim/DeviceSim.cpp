@@ -121,6 +121,12 @@ void DeviceSim::setEmpfangsAbstandUs(int us)
     m_empfangsAbstandUs = us;
 }
 
+void DeviceSim::setWandlerMs(int ms)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_wandlerMs = ms;
+}
+
 DeviceSim::Verkehr DeviceSim::verkehr() const
 {
     return Verkehr{m_empfangen.load(), m_gesendet.load(), m_antwortenGeschrieben.load()};
@@ -272,11 +278,12 @@ void DeviceSim::antworte(const QByteArray& frame, qint64 ankunftUs)
 
 void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
 {
-    int latenz = 0, abstand = 0;
+    int latenz = 0, abstand = 0, wandler = 0;
     {
         std::lock_guard<std::mutex> l(m_mutex);
         latenz = m_latenzMs;
         abstand = m_byteAbstandUs;
+        wandler = m_wandlerMs;
     }
     using namespace std::chrono;
     // Every time is reckoned from the frame's arrival, so the thread's own
@@ -284,25 +291,50 @@ void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
     auto t = std::max(steady_clock::time_point(microseconds(ankunftUs)) + milliseconds(latenz), steady_clock::now());
     std::this_thread::sleep_until(t);
     ++m_antwortenGeschrieben;
+
+    // Through a converter the bytes collect in its buffer; they go on once
+    // its timer has run out, wandler ms after the last of them.
+    QByteArray gehalten;
+    steady_clock::time_point letztesByte;
+    const auto freigeben = [&] {
+        if (gehalten.isEmpty())
+            return;
+        std::this_thread::sleep_until(letztesByte + milliseconds(wandler));
+        m_pty.write(gehalten);
+        gehalten.clear();
+        ++m_wandlerFreigaben;
+        m_antwortEnde = jetztUs();
+    };
+    // Bytes the device puts on its line at time t.
+    const auto sende = [&](const QByteArray& bytes) {
+        if (wandler <= 0) {
+            std::this_thread::sleep_until(t);
+            m_pty.write(bytes);
+            return;
+        }
+        if (!gehalten.isEmpty() && letztesByte + milliseconds(wandler) <= t)
+            freigeben();
+        gehalten += bytes;
+        letztesByte = t;
+    };
     for (const Stueck& s : a.stuecke) {
         if (m_stop || m_trennen)
             return;
-        if (s.pauseVorherMs > 0) {
+        if (s.pauseVorherMs > 0)
             t = std::max(t, steady_clock::now()) + milliseconds(s.pauseVorherMs);
-            std::this_thread::sleep_until(t);
-        }
         if (abstand <= 0) {
-            m_pty.write(s.bytes);
+            sende(s.bytes);
         } else {
             for (const char c : s.bytes) {
                 t += microseconds(abstand);
-                std::this_thread::sleep_until(t);
-                m_pty.write(QByteArray(1, c));
+                sende(QByteArray(1, c));
             }
         }
         m_gesendet += s.bytes.size();
-        m_antwortEnde = jetztUs();
+        if (wandler <= 0)
+            m_antwortEnde = jetztUs();
     }
+    freigeben();
 }
 
 int DeviceSim::restTimeoutMs() const

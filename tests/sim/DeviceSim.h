@@ -7,7 +7,9 @@
 //     parts, a pause after a data byte 0x03 ...), or from a callback;
 //   - records (STX letter data ETX) with an acknowledgement policy per letter.
 // A latency before every answer and a pacing per byte (about 1040 us at
-// 9600 baud) make it as slow as a real line. Between frames the thread sleeps
+// 9600 baud) make it as slow as a real line; a converter model holds the
+// device's bytes like the receiving side of a USB-to-serial converter whose
+// driver waits for its latency timer. Between frames the thread sleeps
 // in poll() on the line and on a wake-up pipe (stop, unasked bytes, the
 // device going away); it only sets a timeout while an unfinished frame waits.
 #include "sim/Pty.h"
@@ -79,6 +81,14 @@ public:
     // received only when its last byte would have arrived at this pacing
     // (0: at once, as the pseudo-terminal delivers it).
     void setEmpfangsAbstandUs(int us);
+    // A model of a USB-to-serial converter between the device and the
+    // program: the device's bytes reach the program only when no further
+    // byte has followed them for ms milliseconds (the driver's latency timer:
+    // 16 ms by default, 1 ms when the port asked for low latency), all
+    // together. 0: no converter, every byte is passed on as it is sent.
+    void setWandlerMs(int ms);
+    // How often the converter passed held bytes on so far.
+    qint64 wandlerFreigaben() const { return m_wandlerFreigaben.load(); }
 
     // What went over the line so far: bytes the program sent, bytes of
     // answers written, answers written (each after the latency).
@@ -142,11 +152,13 @@ private:
     int m_latenzMs = 0;
     int m_byteAbstandUs = 0;
     int m_empfangsAbstandUs = 0;
+    int m_wandlerMs = 0;
     qint64 m_beginnUs = 0;      // thread only: when the pending frame's first bytes were read
     qint64 m_eingangFreiUs = 0; // thread only: when the inbound line is free again
     std::atomic<qint64> m_empfangen{0};
     std::atomic<qint64> m_gesendet{0};
     std::atomic<qint64> m_antwortenGeschrieben{0};
+    std::atomic<qint64> m_wandlerFreigaben{0};
     QList<Frame> m_frames;
     QList<Antwort> m_ungefragt;
     QByteArray m_puffer; // thread only, copied under the mutex for offen()
