@@ -2,7 +2,7 @@
 // against its simulated device on a pseudo-terminal that paces its bytes like
 // a 9600-baud line in both directions and answers after a set latency.
 //
-//   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11] [--wandler]
+//   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11]
 //
 // --fenster picks one window (its folder name, e.g. fahrtregler4_7); without
 // it every window of the table runs, one after the other, and each stays
@@ -383,13 +383,16 @@ double ptyRundlaufUs()
 // driver does with its latency timer at 16 ms (the default) or at 1 ms (low
 // latency, what the serial control asks for when it opens a port). The same
 // pacing, latency and runs as the rows above; a row per chain and timer with
-// the medians. The figures are a model of the converter, not a measurement of
-// hardware, and carry no target; a chain that fails makes the exit code 1.
+// the medians: wall time, wire, device latencies, the converter's timer after
+// each reply, and the bursts it passed on. The figures are a model of the
+// converter, not a measurement of hardware, and carry no target; a chain that
+// fails makes the exit code 1.
 struct WandlerMessung {
     double wandMs = 0;
     double leitungMs = 0;
     double latenzMs = 0;
-    double gehaltenMs = 0; // the converter's timer, once per burst passed on
+    double gehaltenMs = 0; // what the converter adds: its timer after each reply's last byte
+    double buendel = 0;    // bursts passed on (at 1 ms and 9600 baud nearly every byte on its own)
 };
 
 bool missWandler(const Einstellung& e, TempFolder& ordner)
@@ -397,8 +400,8 @@ bool missWandler(const Einstellung& e, TempFolder& ordner)
     std::printf("\nUSB-to-serial converter, MODELLED (the simulator holds each reply until N ms after its last "
                 "byte; not a measurement of hardware): fahrtregler4_7, medians over %d runs\n",
                 e.laeufe);
-    std::printf("%-22s %-8s %8s %9s %9s %9s %9s\n", "window", "chain", "timer ms", "wall ms", "wire ms", "lat ms",
-                "held ms");
+    std::printf("%-22s %-8s %8s %9s %9s %9s %9s %7s\n", "window", "chain", "timer ms", "wall ms", "wire ms",
+                "lat ms", "held ms", "bursts");
     bool ok = true;
     for (const int timerMs : {16, 1}) {
         std::unique_ptr<Fensterbedienung> b = bedienungFuer("fahrtregler4_7");
@@ -423,7 +426,8 @@ bool missWandler(const Einstellung& e, TempFolder& ordner)
             const DeviceSim::Verkehr v1 = sim.verkehr();
             m.leitungMs = double(v1.empfangen - v0.empfangen + v1.gesendet - v0.gesendet) * e.abstandUs / 1000.0;
             m.latenzMs = double(v1.antworten - v0.antworten) * e.latenzMs;
-            m.gehaltenMs = double(sim.wandlerFreigaben() - f0) * timerMs;
+            m.gehaltenMs = double(v1.antworten - v0.antworten) * timerMs;
+            m.buendel = double(sim.wandlerFreigaben() - f0);
             return gut;
         };
         std::vector<WandlerMessung> hoch, runter;
@@ -461,9 +465,10 @@ bool missWandler(const Einstellung& e, TempFolder& ordner)
                     v.push_back(m.*feld);
                 return median(v);
             };
-            std::printf("%-22s %-8s %8d %9.1f %9.1f %9.1f %9.1f\n", "fahrtregler4_7", name, timerMs,
+            std::printf("%-22s %-8s %8d %9.1f %9.1f %9.1f %9.1f %7.0f\n", "fahrtregler4_7", name, timerMs,
                         mitte(&WandlerMessung::wandMs), mitte(&WandlerMessung::leitungMs),
-                        mitte(&WandlerMessung::latenzMs), mitte(&WandlerMessung::gehaltenMs));
+                        mitte(&WandlerMessung::latenzMs), mitte(&WandlerMessung::gehaltenMs),
+                        mitte(&WandlerMessung::buendel));
         }
         std::fflush(stdout);
         if (QPushButton* trennen = b->knopf(Knopf::Trennen))
