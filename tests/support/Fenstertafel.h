@@ -52,6 +52,21 @@ struct Fensterangaben {
     // What a full download must have written (frames the device received
     // after the download button); empty: every frame acknowledged is enough.
     std::function<bool(const QList<DeviceSim::Frame>&, QString& warum)> downloadVollstaendig;
+
+    // A window opened again: the controls (names without index) that show
+    // what its load sets; they show their start values again, every other
+    // control what it showed when the window was closed.
+    QStringList ladungSetzt;
+    // The window starts afresh at every loading: every control shows its
+    // start value, and the upload state is forgotten.
+    bool ladungSetztAlles = false;
+    // The load gives the firmware level its start value again.
+    bool ladungSetztStufe = false;
+
+    // The cross mixer's curve index box Text7: none, taking any number of
+    // characters, or at most one.
+    enum class Kurvenindex { Keiner, Frei, EinZeichen };
+    Kurvenindex kurvenindex = Kurvenindex::Keiner;
 };
 
 // One window on one simulated device.

@@ -51,14 +51,20 @@ void remotebetrieb(Geraetefenster* g)
 // with mischmodus >= 0, the own mixer's wheel tables (Option1 index of its
 // drive mode).
 template <class W, class S, int mischmodus>
-std::unique_ptr<Fensterbedienung> zeile(const char* satzfolge)
+std::unique_ptr<Fensterbedienung> zeile(const char* satzfolge,
+                                        Fensterangaben::Kurvenindex k = Fensterangaben::Kurvenindex::Frei)
 {
     Fensterangaben a = ueblicheAbbrueche();
     a.remoteVorbereiten = remotebetrieb<W>;
+    if (mischmodus >= 0)
+        a.kurvenindex = k;
     return kurvenzeile<W, S, true, true, mischmodus>(a, satzfolge, 9);
 }
 
-std::unique_ptr<Fensterbedienung> fahrtregler4_7() { return zeile<Fahrtregler4_7, Sim4_7, 1>("PWTZSGF"); }
+std::unique_ptr<Fensterbedienung> fahrtregler4_7()
+{
+    return zeile<Fahrtregler4_7, Sim4_7, 1>("PWTZSGF", Fensterangaben::Kurvenindex::EinZeichen);
+}
 std::unique_ptr<Fensterbedienung> fahrtreglerAnt3() { return zeile<FahrtreglerAnt3, SimAnt3, 1>("PWTZSGF"); }
 std::unique_ptr<Fensterbedienung> fahrtreglerKandor9()
 {

@@ -34,7 +34,9 @@ Fensterangaben abbrueche(QList<int> upload)
 
 std::unique_ptr<Fensterbedienung> fahrtregler4_1()
 {
-    return kurvenzeile<Fahrtregler4_1, Sim4_1, true, false, 5>(abbrueche({9}), "PWG", 7);
+    Fensterangaben a = abbrueche({9});
+    a.kurvenindex = Fensterangaben::Kurvenindex::Frei;
+    return kurvenzeile<Fahrtregler4_1, Sim4_1, true, false, 5>(a, "PWG", 7);
 }
 std::unique_ptr<Fensterbedienung> fahrtregler4_3()
 {
@@ -50,7 +52,9 @@ std::unique_ptr<Fensterbedienung> fahrtreglerAnt1()
 }
 std::unique_ptr<Fensterbedienung> fahrtreglerAnt2()
 {
-    return kurvenzeile<FahrtreglerAnt2, SimAnt2, true, false, 5>(abbrueche({}), "PG", 7);
+    Fensterangaben a = abbrueche({});
+    a.kurvenindex = Fensterangaben::Kurvenindex::EinZeichen;
+    return kurvenzeile<FahrtreglerAnt2, SimAnt2, true, false, 5>(a, "PG", 7);
 }
 
 // The switch takes its one record P; its port buttons have other numbers.
