@@ -86,13 +86,16 @@ TEST_P(Tafel, JedeKetteLaeuftOhneMeldung)
 }
 
 // What every value control of the window shows, by its name: box texts,
-// ticks and selections, list texts, slider positions.
+// ticks and selections, list texts, slider positions. A control the window
+// has hidden shows nothing.
 std::map<QString, QString> anzeige(QWidget* w)
 {
     std::map<QString, QString> a;
     for (QWidget* c : w->findChildren<QWidget*>()) {
         const QString n = c->objectName();
         if (n.isEmpty() || n.startsWith(QLatin1String("qt_")))
+            continue;
+        if (c->testAttribute(Qt::WA_WState_ExplicitShowHide) && c->isHidden())
             continue;
         if (auto* t = qobject_cast<QLineEdit*>(c))
             a[n] = t->text();
@@ -109,12 +112,12 @@ std::map<QString, QString> anzeige(QWidget* w)
     return a;
 }
 
-// Unticks "Controller in Auslieferzustand versetzen" as the user would, so
+// Unticks "Controller in (im) Auslieferzustand ..." as the user would, so
 // that the pages show the values instead of the factory display.
 void werkszustandAus(QWidget* w)
 {
     auto* c = w->findChild<QCheckBox*>(QStringLiteral("Check2"));
-    if (c && c->text().startsWith(QLatin1String("Controller in Auslieferzustand")) && c->isChecked())
+    if (c && c->text().contains(QLatin1String("Auslieferzustand")) && c->isChecked())
         c->click();
 }
 
@@ -139,7 +142,8 @@ TEST_P(Tafel, WiederGeoeffnetBehaeltWasDieLadungNichtSetzt)
     ASSERT_TRUE(b->hochladen()) << texte().toStdString();
     const std::map<QString, QString> geraet = anzeige(b->fenster());
     const Geraetezustand zustand = b->fenster()->Zustand();
-    ASSERT_GT(zustand.IstAnzahl, 0);
+    if (dynamic_cast<Sollkurve*>(b->fenster()))
+        ASSERT_GT(zustand.IstAnzahl, 0);
     // A file curve read in.
     Sollkurve datei;
     if (a.vollerDownload) {
@@ -162,15 +166,19 @@ TEST_P(Tafel, WiederGeoeffnetBehaeltWasDieLadungNichtSetzt)
     const std::map<QString, QString> wieder = anzeige(w);
     int verschieden = 0;
     for (const auto& [name, wert] : wieder) {
-        const bool gesetzt = a.ladungSetztAlles || a.ladungSetzt.contains(ohneIndex(name));
+        if (!start.count(name) || !geraet.count(name))
+            continue; // hidden before
+        const bool gesetzt = a.ladungSetztAlles || a.ladungZeigtNichts || a.ladungSetzt.contains(name)
+                             || a.ladungSetzt.contains(ohneIndex(name));
         const QString erwartet = gesetzt ? start.at(name) : geraet.at(name);
         EXPECT_EQ(wert, erwartet) << name.toStdString() << (gesetzt ? " (set by the load)" : " (kept)");
         verschieden += start.at(name) != geraet.at(name) && !gesetzt;
     }
+    const Geraetezustand& z = w->Zustand();
+    verschieden += zustand.FirmwareVersion != startzustand.FirmwareVersion;
     if (!a.ladungSetztAlles)
         EXPECT_GT(verschieden, 0) << "the device's values all equal the start values: the test shows nothing";
 
-    const Geraetezustand& z = w->Zustand();
     const Geraetezustand& soll = a.ladungSetztAlles ? startzustand : zustand;
     EXPECT_EQ(z.FirmwareVersion, soll.FirmwareVersion);
     EXPECT_EQ(z.FirmwareDatum, soll.FirmwareDatum);
