@@ -4,6 +4,8 @@
 
 #include <QCloseEvent>
 
+#include <vector>
+
 namespace plat {
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -50,4 +52,23 @@ void Form::closeEvent(QCloseEvent* e)
         e->ignore();
 }
 
+namespace Forms {
+
+namespace {
+std::vector<std::function<void()>>& programmstart()
+{
+    static std::vector<std::function<void()>> liste;
+    return liste;
+}
+} // namespace
+
+void beiProgrammstart(std::function<void()> zuruecksetzen) { programmstart().push_back(std::move(zuruecksetzen)); }
+
+void wieBeiProgrammstart()
+{
+    for (const auto& f : programmstart())
+        f();
+}
+
+} // namespace Forms
 } // namespace plat

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 namespace plat {
 
 class Form : public QWidget {
@@ -64,6 +66,12 @@ private:
 };
 
 namespace Forms {
+
+// What lives for the whole run beside the window objects (a window type's
+// variables) names here how it returns to its state at program start;
+// wieBeiProgrammstart() returns all of it (a fresh run, as tests need).
+void beiProgrammstart(std::function<void()> zuruecksetzen);
+void wieBeiProgrammstart();
 
 template <class T>
 QPointer<T>& slot()

@@ -209,7 +209,7 @@ kette::Upload upload(const char* kennung, std::vector<const char*> stufenAb)
     u.kennung.text = kennung;
     u.stufenAb = std::move(stufenAb);
     kette::Kurvelesen k;
-    k.label = QStringLiteral("");
+    k.anzeige = kette::Kurvenanzeige::NachLetztemSatz;
     k.nachAnzeige = true;
     k.urteil = kette::Kurvenurteil::Nie;
     u.kurve = k;

@@ -209,7 +209,6 @@ void Fahrtregler45Basis::erzeugeSeite0()
     Text6 = text(Frame3, "Text6", -1, QStringLiteral("50"), 8250, 1260, 450);
     Text6->setReadOnly(true);
     Text7 = text(Frame3, "Text7", -1, QStringLiteral("0"), 7680, 1620, 300, 285);
-    Text7->setMaxLength(1);
 
     // Motor curves: file curve on the left, device curve on the right.
     Frame4 = frame(this, "Frame4", -1, QString(), 120, 5400, 5775, 3045);

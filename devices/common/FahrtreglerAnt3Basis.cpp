@@ -34,11 +34,6 @@ FahrtreglerAnt3Basis::FahrtreglerAnt3Basis(const sprache::Sprachtabelle& texte, 
 
 void FahrtreglerAnt3Basis::baue()
 {
-    // The variables as the window was last closed with.
-    const Gedaechtnis& g = gedaechtnis();
-    static_cast<ParameterAnt3&>(*this) = g.parameter;
-    static_cast<Sollkurve&>(*this) = g.kurve;
-
     fensterform(QString::fromLatin1(m_bauart.name), m_bauart.breite, m_bauart.hoehe);
 
     erzeugeFesterBereich(this, m_bauart);
@@ -171,7 +166,8 @@ void Elemente47::erzeugeSeite0(const Ant3Bauart& b)
     Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8160, 600, 1230, 1230);
     Image1->setPicture(BildKreuzmischer());
     Text7 = text(Frame3, "Text7", -1, QStringLiteral("4"), 9000, 1440, 255, 285);
-    Text7->setMaxLength(1);
+    if (b.kurvenindexZeichen > 0)
+        Text7->setMaxLength(b.kurvenindexZeichen);
 
     // Motor curves.
     Frame4 = frame(fenster, "Frame4", -1, QString(), 120, 5640 + o, 5775, 2895);
@@ -535,14 +531,6 @@ void FahrtreglerAnt3Basis::Form_Load()
     AnzeigeRemoteSetzen();
 
     zentrieren();
-}
-
-void FahrtreglerAnt3Basis::Form_Unload(int& Cancel)
-{
-    Gedaechtnis& g = gedaechtnis();
-    g.parameter = *this;
-    g.kurve = *this;
-    Geraetefenster::Form_Unload(Cancel);
 }
 
 Spannungsueberwachung& FahrtreglerAnt3Basis::Akku()

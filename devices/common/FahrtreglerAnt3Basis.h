@@ -40,9 +40,6 @@ public:
     ~FahrtreglerAnt3Basis() override;
 
     void Form_Load() override;
-    // Closing keeps the window's variables for its next loading (the window
-    // object of the design lives as long as the program).
-    void Form_Unload(int& Cancel) override;
     Geraetezustand& Zustand() override { return *this; }
     const Ant3Bauart& Bauart() const { return m_bauart; }
     // The window's records.
@@ -107,16 +104,14 @@ public:
     void Label51_Click();
 
 protected:
-    // Makes the controls, restores the variables and wires the handlers:
-    // called by the window's constructor.
-    void baue();
-
-    // What outlives the window between a closing and the next loading.
-    struct Gedaechtnis {
-        ParameterAnt3 parameter;
-        Sollkurve kurve;
-    };
-    virtual Gedaechtnis& gedaechtnis() = 0;
+    // Takes the window type's variables (uebernehmeVariablen), makes the
+    // controls and wires the handlers: called by the window's constructor.
+    template <class W>
+    void baue(W* fenster)
+    {
+        uebernehmeVariablen<ParameterAnt3, Sollkurve>(fenster);
+        baue();
+    }
 
     // ---- Hooks of a window of this design ----------------------------------
     // After the design's controls exist, before the texts and the wiring: the
@@ -134,6 +129,7 @@ protected:
     virtual void leseZusatz(lese::Leser&, Stelle) {}
 
 private:
+    void baue();
     void erzeugeStatus(); // Frame7
     void verbindeHandler();
     void verbindeKetten(); // upload, download, curves, status, remote, help

@@ -58,6 +58,7 @@ struct Ant3Bauart {
     int ledAbStufe2 = 5;            // LED options from here on need firmware level 2
     int ledSchritt = 300;           // row step of the LED options, twips
     int typZeile = 2640;            // the battery type row; the warning limits follow
+    int kurvenindexZeichen = 0;     // characters the mixer index box Text7 takes (0: no limit)
     bool ausloesezeiten = true;     // Text16(4..6) with Label47 and Label48 on page 5
     bool servoZeit = false;         // Text16(13), the servo's travel time, on page 4
     int kanaele = 4;                // remote channels = status groups
@@ -126,7 +127,7 @@ struct Elemente47 {
     void Text2_LostFocus();
     void Text5_LostFocus();
     void Text11_LostFocus();
-    void Text19_LostFocus();
+    void Text19_Change();
     void Text20_LostFocus();
     // The record "Werte senden" sends: the fixed receiver-mode record in local
     // operation, else validity code and the channel values.

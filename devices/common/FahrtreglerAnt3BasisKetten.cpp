@@ -365,7 +365,9 @@ Fernsteuerung& Elemente47::Fern()
             {HScroll1(0), &Option7, Text2, &RemoteWert1, &RemoteRichtung1},
             {HScroll1(1), &Option8, Text5, &RemoteWert2, &RemoteRichtung2},
             {HScroll1(2), &Option9, Text11, &RemoteWert3, &RemoteRichtung3},
-            {HScroll1(3), &Option12, Text19, &RemoteWert4, &RemoteRichtung4},
+            // Channel 4's box reacts to every change of its text.
+            {HScroll1(3), &Option12, Text19, &RemoteWert4, &RemoteRichtung4,
+             Fernsteuerung::Prozentregel::BeiJederAenderung},
             {HScroll1(4), &Option4, Text20, &RemoteWert5, &RemoteRichtung5},
         };
         s.kanaele.resize(size_t(m_kanaele));
@@ -395,7 +397,7 @@ void Elemente47::Option4_Click(int Index) { Fern().richtungGewaehlt(4, Index); }
 void Elemente47::Text2_LostFocus() { Fern().prozentVerlassen(0); }
 void Elemente47::Text5_LostFocus() { Fern().prozentVerlassen(1); }
 void Elemente47::Text11_LostFocus() { Fern().prozentVerlassen(2); }
-void Elemente47::Text19_LostFocus() { Fern().prozentVerlassen(3); }
+void Elemente47::Text19_Change() { Fern().prozentVerlassen(3); }
 void Elemente47::Text20_LostFocus() { Fern().prozentVerlassen(4); }
 rec::Built Elemente47::RemoteTelegramm() const
 {

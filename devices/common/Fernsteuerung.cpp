@@ -58,7 +58,10 @@ void Fernsteuerung::verbinde(QObject* kontext)
             if (an)
                 richtungGewaehlt(k, i);
         });
-        plat::onLostFocus(c.prozent, [this, k] { prozentVerlassen(k); });
+        if (c.regel == Prozentregel::BeiJederAenderung)
+            QObject::connect(c.prozent, &QLineEdit::textChanged, kontext, [this, k] { prozentVerlassen(k); });
+        else
+            plat::onLostFocus(c.prozent, [this, k] { prozentVerlassen(k); });
     }
 }
 
@@ -128,7 +131,9 @@ void Fernsteuerung::richtungGewaehlt(int k, int knopf)
 }
 
 // A percent box (0..99 in steps of 3) moves the slider on the side its
-// buttons show; neutral turns into the right-hand side.
+// buttons show; neutral turns into the right-hand side. A box that reacts to
+// every change runs this again when the slider writes 3 x m back; that run
+// finds the slider where it would put it, and the chain ends.
 void Fernsteuerung::prozentVerlassen(int k)
 {
     if (k < 0 || k >= int(m_s.kanaele.size()))

@@ -54,6 +54,10 @@ public:
     static constexpr int ObereNeutralgrenze = 96; // above: right / backwards
     static constexpr int UntereNeutralgrenze = 94; // below: left / forwards
 
+    // When a channel's percent box moves its slider: when the box is left,
+    // or at every change of its text (typing, or a write by code).
+    enum class Prozentregel { BeimVerlassen, BeiJederAenderung };
+
     // One channel: its controls and the window's variables.
     struct Kanal {
         QScrollBar* regler = nullptr;
@@ -61,6 +65,7 @@ public:
         QLineEdit* prozent = nullptr;
         short* wert = nullptr;     // 61..129
         short* richtung = nullptr; // 0 neutral, 1 above 96, 2 below 94
+        Prozentregel regel = Prozentregel::BeimVerlassen;
     };
 
     struct Steuerung {
@@ -76,15 +81,16 @@ public:
 
     explicit Fernsteuerung(Steuerung s) : m_s(std::move(s)) {}
 
-    // Wires sliders, direction buttons, percent boxes (when left) and the
-    // local/remote buttons to the handlers below; the send button is the
-    // window's.
+    // Wires sliders, direction buttons, percent boxes (by each channel's
+    // Prozentregel) and the local/remote buttons to the handlers below; the
+    // send button is the window's.
     void verbinde(QObject* kontext);
 
     void AnzeigeRemoteSetzen();
     void betriebGewaehlt(int index);          // Option6_Click
     void reglerGeaendert(int kanal);          // HScroll1_Change
     void richtungGewaehlt(int kanal, int knopf);
+    // The percent rule: the box's percentage moves the slider.
     void prozentVerlassen(int kanal);
 
     // The page as loading leaves it: every channel at neutral (variables and

@@ -111,6 +111,8 @@ void Geraetefenster::Command8_Click() { Anschluss().Command8_Click(); }
 void Geraetefenster::Form_Unload(int& Cancel)
 {
     (void)Cancel; // the unloading always goes on
+    if (m_variablenBehalten)
+        m_variablenBehalten();
     Anschluss().Form_Unload();
 }
 

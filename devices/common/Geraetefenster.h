@@ -12,6 +12,10 @@
 // level, the device's motor curve) is a Geraetezustand, part of the window's
 // parameter variables; the window hands it to the chains through Zustand().
 //
+// A window type's variables live for the whole run: its constructor hands
+// them to the new instance (uebernehmeVariablen), its unloading keeps them
+// for the next one, and its Form_Load sets only those its set-up names.
+//
 // A window makes its controls in its constructor, then calls richteEin with
 // its status label, its port controls and its INI key; the port buttons are
 // wired here. Its own rules stay in the window (SetzeAnzeige, LeseAnzeige,
@@ -27,6 +31,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 class DeviceLink;
 class QComboBox;
@@ -82,7 +88,12 @@ public:
     void Command2_Click(); // Connect
     void Command6_Click(); // Disconnect
     void Command8_Click(); // "Suche Ports"
+    // Keeps the window type's variables for its next instance, then closes
+    // the port.
     void Form_Unload(int& Cancel) override;
+
+    // Every window type's variables as at program start (a fresh run).
+    static void VergissFenstervariablen() { plat::Forms::wieBeiProgrammstart(); }
 
     // The window's upload state (part of its parameter variables).
     virtual Geraetezustand& Zustand() = 0;
@@ -114,6 +125,15 @@ public:
     PortPanel& Anschluss();
 
 protected:
+    // Hands the variables of the window type W to this new instance: each
+    // part T (a base of the window that holds variables: the parameters with
+    // the upload state, the file curve) takes the value the last instance of
+    // W was unloaded with; before the first unloading of a run the part keeps
+    // its start value. The unloading keeps them again. Called once by the
+    // window's constructor.
+    template <class... T, class W>
+    void uebernehmeVariablen(W* fenster);
+
     // What the window names once its controls exist.
     struct Einrichtung {
         QLabel* statusLabel = nullptr;              // the status window (Label7)
@@ -159,4 +179,27 @@ private:
     std::shared_ptr<StatusWindow> m_status;
     std::shared_ptr<DeviceLink> m_link;
     std::shared_ptr<PortPanel> m_portPanel;
+    std::function<void()> m_variablenBehalten; // set by uebernehmeVariablen
 };
+
+namespace fenstervariablen {
+// The variables of window type W kept between its instances; empty: as at
+// program start.
+template <class W, class... T>
+std::optional<std::tuple<T...>>& ablage()
+{
+    static std::optional<std::tuple<T...>> werte =
+        (plat::Forms::beiProgrammstart([] { ablage<W, T...>().reset(); }), std::nullopt);
+    return werte;
+}
+} // namespace fenstervariablen
+
+template <class... T, class W>
+void Geraetefenster::uebernehmeVariablen(W* fenster)
+{
+    if (const auto& werte = fenstervariablen::ablage<W, T...>())
+        std::tie(static_cast<T&>(*fenster)...) = *werte;
+    m_variablenBehalten = [fenster] {
+        fenstervariablen::ablage<W, T...>() = std::tuple<T...>(static_cast<const T&>(*fenster)...);
+    };
+}

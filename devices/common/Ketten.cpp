@@ -137,19 +137,21 @@ bool Uploadlauf::kurve()
     z.IstAnzahl = 0;
     z.IstKennlinie.fill(0);
     z.IstPunktErhalten.fill(false);
-    m_f.Statusfenster().SetDataStatusfenster(false, k.label, QByteArray());
+    const bool eigenerEintrag = k.anzeige == Kurvenanzeige::EigenerEintrag;
+    if (eigenerEintrag)
+        m_f.Statusfenster().SetDataStatusfenster(false, k.label, QByteArray());
     bool letzterPunkt = false;
     for (int n = 1; n <= k.punkte; ++n) {
         Schritt s;
         s.anfrage = DeviceLink::Kennlinienpunkt(n);
         s.volleLaenge = 4;
         s.annahme = [](const QByteArray& p) { return p.size() >= 4 ? Annahme::Parsen : Annahme::Ablehnen; };
-        s.parser = [this, &z, &k, n](const QByteArray& p) {
+        s.parser = [this, &z, &k, n, eigenerEintrag](const QByteArray& p) {
             ++z.IstAnzahl;
             z.IstKennlinie[size_t(n)] = short(static_cast<unsigned char>(p.at(2)));
             z.IstPunktErhalten[size_t(n)] = true;
             if (k.bytesLoggen)
-                m_f.Statusfenster().AddDataStatusfenster(p.mid(2, 1));
+                m_f.Statusfenster().AddDataStatusfenster(eigenerEintrag ? p.mid(2, 1) : p.mid(1, 2));
         };
         const Austausch e = m_f.Link().abfrage(s);
         if (e.abgebrochen && !e.komplett)

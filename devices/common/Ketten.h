@@ -91,10 +91,18 @@ enum class Kurvenurteil {
     Nie,          // lost points never fail the upload
 };
 
+// How the curve step shows its replies in the status window.
+enum class Kurvenanzeige {
+    EigenerEintrag, // an entry with the step's label, then each reply's value byte
+    NachLetztemSatz, // no entry of its own: bytes 2 and 3 of each reply follow
+                     // what the last record step showed
+};
+
 struct Kurvelesen {
     int punkte = 40;
     QString label = QStringLiteral("Kennlinie: ");
-    bool bytesLoggen = true;            // every value appended to the status window
+    Kurvenanzeige anzeige = Kurvenanzeige::EigenerEintrag;
+    bool bytesLoggen = true;            // every reply appended to the status window
     bool nachAnzeige = false;           // asked after SetzeAnzeige (else before it)
     Kurvenurteil urteil = Kurvenurteil::LetzterPunkt;
     int meldungFehler = 8;

@@ -29,6 +29,7 @@ struct Feldzeile {
 Dadaruzarov_Uzi1::Dadaruzarov_Uzi1(QWidget* parent)
     : Geraetefenster(TexteUzi1(), parent)
 {
+    uebernehmeVariablen<ParameterUzi1, Sollkurve>(this);
     fensterform(QStringLiteral("Dadaruzarov_Uzi1"), 12690, 9180);
 
     erzeugeFesterBereich(this);

@@ -49,6 +49,7 @@ QString zahl(int v) { return QString::number(v); }
 
 Fahrtregler3_1::Fahrtregler3_1(QWidget* parent) : Geraetefenster(Texte3_1(), parent)
 {
+    uebernehmeVariablen<Parameter3_1, Sollkurve>(this);
     fensterform(QStringLiteral("Fahrtregler3_1"), 12075, 7560);
 
     erzeugeFesterBereich();

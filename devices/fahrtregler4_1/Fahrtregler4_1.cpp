@@ -3,7 +3,6 @@
 #include "app/core/Grund.h"
 #include "devices/common/Bilder.h"
 #include "devices/common/ErsteGeneration.h"
-#include "devices/common/Formvariablen.h"
 #include "devices/common/Ketten.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_1/Texte4_1.h"
@@ -19,18 +18,12 @@ constexpr int Fensterbreite = 12690;
 constexpr int Fensterhoehe = 9090;
 constexpr int SeitenOben = 3000; // the page frames start below the page buttons
 
-// The window's variables between two openings in one program run.
-using Behalten = Formvariablen<Parameter4_1>;
 } // namespace
 
-void Fahrtregler4_1::FormvariablenVergessen()
-{
-    Behalten::vergessen();
-}
-
 Fahrtregler4_1::Fahrtregler4_1(QWidget* parent)
-    : Geraetefenster(Texte4_1(), parent), Parameter4_1(Behalten::behalten().parameter), Sollkurve(Behalten::behalten().kurve)
+    : Geraetefenster(Texte4_1(), parent)
 {
+    uebernehmeVariablen<Parameter4_1, Sollkurve>(this);
     fensterform(QStringLiteral("Fahrtregler4_1"), Fensterbreite, Fensterhoehe);
 
     erzeugeFesterBereich();
@@ -130,7 +123,6 @@ void Fahrtregler4_1::erzeugeSeite0()
     Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8160, 540, 1230, 1230);
     Image1->setPicture(BildKreuzmischer());
     Text7 = text(Frame3, "Text7", -1, QStringLiteral("4"), 9000, 1440, 255, 285);
-    Text7->setMaxLength(1);
 
     // Motor curves: file curve ("Soll:") beside the device's ("Ist:").
     familie7::kurvenrahmen4(*this, this, 5520);
@@ -228,12 +220,6 @@ void Fahrtregler4_1::Form_Load()
     FirmwareStufe = 3;
     SetzeAnzeige();
     zentrieren();
-}
-
-void Fahrtregler4_1::Form_Unload(int& Cancel)
-{
-    Behalten::merke(*this, *this);
-    Geraetefenster::Form_Unload(Cancel);
 }
 
 void Fahrtregler4_1::Standardwerte()

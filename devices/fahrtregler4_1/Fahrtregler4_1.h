@@ -43,14 +43,8 @@ public:
     ~Fahrtregler4_1() override;
 
     void Form_Load() override;
-    // Keeps the variables for the window's next opening, then closes the port.
-    void Form_Unload(int& Cancel) override;
     Geraetezustand& Zustand() override { return *this; }
 
-    // The variables a new window starts with are those the last one was
-    // closed with (Form_Load resets only the ones it names); this forgets
-    // them, as at program start.
-    static void FormvariablenVergessen();
 
     // The model the window was loaded for (ModellVariante): 0 4_1, 1 4_2.
     short Modell = 0;

@@ -1,7 +1,6 @@
 #include "devices/fahrtregler4_3/Fahrtregler4_3.h"
 
 #include "devices/common/ErsteGeneration.h"
-#include "devices/common/Formvariablen.h"
 #include "devices/common/Steuerelemente.h"
 #include "devices/fahrtregler4_3/Texte4_3.h"
 #include "platform/Twips.h"
@@ -17,19 +16,12 @@ constexpr int Fensterhoehe = 9090;
 constexpr int SeitenOben = 3000; // the page frames start below the page buttons
 constexpr int Seitenbreite = 9495;
 
-using Behalten = Formvariablen<Parameter4_3>;
-
 } // namespace
 
-void Fahrtregler4_3::FormvariablenVergessen()
-{
-    Behalten::vergessen();
-}
-
 Fahrtregler4_3::Fahrtregler4_3(QWidget* parent)
-    : Geraetefenster(Texte4_3(), parent), Parameter4_3(Behalten::behalten().parameter),
-      Sollkurve(Behalten::behalten().kurve)
+    : Geraetefenster(Texte4_3(), parent)
 {
+    uebernehmeVariablen<Parameter4_3, Sollkurve>(this);
     fensterform(QStringLiteral("Fahrtregler4_3"), Fensterbreite, Fensterhoehe);
 
     erzeugeFesterBereich();
@@ -228,12 +220,6 @@ void Fahrtregler4_3::Form_Load()
     Command7_Click(0);
     SetzeAnzeige();
     zentrieren();
-}
-
-void Fahrtregler4_3::Form_Unload(int& Cancel)
-{
-    Behalten::merke(*this, *this);
-    Geraetefenster::Form_Unload(Cancel);
 }
 
 // ---------------------------------------------------------------------------

@@ -42,11 +42,7 @@ public:
     ~Fahrtregler4_3() override;
 
     void Form_Load() override;
-    // Keeps the variables for the window's next opening, then closes the port.
-    void Form_Unload(int& Cancel) override;
     Geraetezustand& Zustand() override { return *this; }
-    // Forgets the variables kept between openings, as at program start.
-    static void FormvariablenVergessen();
 
     // The codes the option groups store: Option2 (Out1 modes) and Option6
     // (RX5 functions) one bit per option; Option1 and Option5 their index.

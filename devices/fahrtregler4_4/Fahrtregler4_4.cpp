@@ -20,6 +20,7 @@ using namespace ctl;
 Fahrtregler4_4::Fahrtregler4_4(QWidget* parent)
     : Geraetefenster(Texte4_4(), parent)
 {
+    uebernehmeVariablen<Parameter4_4, Sollkurve>(this);
     fensterform(QStringLiteral("Fahrtregler4_4"), 12690, 9180);
 
     erzeugeFesterBereich(this);

@@ -123,7 +123,7 @@ public:
     void Text2_LostFocus();
     void Text5_LostFocus();
     void Text11_LostFocus();
-    void Text19_LostFocus();
+    void Text19_Change();
     // The record "Werte senden" sends.
     rec::Built RemoteTelegramm();
     // "Werte senden / Motoren triggern".

@@ -15,6 +15,8 @@ Fernsteuerung& Fahrtregler4_4::Fern()
     short* werte[] = {&RemoteWert1, &RemoteWert2, &RemoteWert3, &RemoteWert4};
     for (int k = 0; k < 4; ++k)
         s.kanaele.push_back({HScroll1(k), knoepfe[k], prozent[k], werte[k], &RemoteRichtung[size_t(k)]});
+    // Channel 4's box reacts to every change of its text.
+    s.kanaele[3].regel = Fernsteuerung::Prozentregel::BeiJederAenderung;
     s.betrieb = &Option6;
     s.gueltigkeit = Combo6;
     for (const auto& [k, rahmen] : Frame10.items())
@@ -36,7 +38,7 @@ void Fahrtregler4_4::Option12_Click(int Index) { Fern().richtungGewaehlt(3, Inde
 void Fahrtregler4_4::Text2_LostFocus() { Fern().prozentVerlassen(0); }
 void Fahrtregler4_4::Text5_LostFocus() { Fern().prozentVerlassen(1); }
 void Fahrtregler4_4::Text11_LostFocus() { Fern().prozentVerlassen(2); }
-void Fahrtregler4_4::Text19_LostFocus() { Fern().prozentVerlassen(3); }
+void Fahrtregler4_4::Text19_Change() { Fern().prozentVerlassen(3); }
 
 rec::Built Fahrtregler4_4::RemoteTelegramm()
 {

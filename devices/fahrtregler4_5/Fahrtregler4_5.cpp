@@ -77,6 +77,7 @@ void freigeben(const plat::ControlArray<T>& gruppe, bool an)
 
 Fahrtregler4_5::Fahrtregler4_5(QWidget* parent) : Fahrtregler45Basis(modell4_5(), parent)
 {
+    uebernehmeVariablen<Parameter45, Sollkurve>(this);
     // The manual: a "?" in 12 pt.
     Frame14 = frame(this, "Frame14", -1, QStringLiteral(" DOC "), 5760, 960, 735, 555);
     Label51 = label<plat::ClickLabel>(Frame14, "Label51", -1, QStringLiteral("?"), 120, 180, 495, 330,

@@ -40,6 +40,7 @@ const Modell45& modell4_6()
 
 Fahrtregler4_6::Fahrtregler4_6(QWidget* parent) : Fahrtregler45Basis(modell4_6(), parent)
 {
+    uebernehmeVariablen<Parameter45, Sollkurve>(this);
     einrichten();
 }
 

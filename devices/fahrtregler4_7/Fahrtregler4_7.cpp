@@ -47,6 +47,7 @@ const Ant3Bauart& Fahrtregler4_7::bauart()
         a.ledModi = 7;
         a.typZeile = 3240;
         a.servoZeit = true;
+        a.kurvenindexZeichen = 1; // Text7 takes one character
         return a;
     }();
     return b;

@@ -14,6 +14,7 @@ using namespace ctl;
 
 FahrtreglerAnt1::FahrtreglerAnt1(QWidget* parent) : Geraetefenster(TexteAnt1(), parent)
 {
+    uebernehmeVariablen<ParameterAnt1, Sollkurve>(this);
     fensterform(QStringLiteral("FahrtreglerAnt1"), 9495, 8175);
 
     erzeugeSteuerelemente();

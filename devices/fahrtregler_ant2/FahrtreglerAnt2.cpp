@@ -18,6 +18,7 @@ constexpr int ModusMischer = 5;  // linear cross-stick steering with the cross m
 
 FahrtreglerAnt2::FahrtreglerAnt2(QWidget* parent) : Geraetefenster(TexteAnt2(), parent)
 {
+    uebernehmeVariablen<ParameterAnt2, Sollkurve>(this);
     fensterform(QStringLiteral("FahrtreglerAnt2"), 12075, 7830);
 
     erzeugeSteuerelemente();

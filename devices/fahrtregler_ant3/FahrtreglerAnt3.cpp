@@ -26,18 +26,8 @@ const Ant3Bauart& FahrtreglerAnt3::bauart()
 
 FahrtreglerAnt3::FahrtreglerAnt3(QWidget* parent) : FahrtreglerAnt3Basis(TexteAnt3(), bauart(), parent)
 {
-    baue();
+    baue(this);
 }
-
-FahrtreglerAnt3Basis::Gedaechtnis& FahrtreglerAnt3::speicher()
-{
-    static Gedaechtnis g;
-    return g;
-}
-
-FahrtreglerAnt3Basis::Gedaechtnis& FahrtreglerAnt3::gedaechtnis() { return speicher(); }
-
-void FahrtreglerAnt3::VergissVariablen() { speicher() = Gedaechtnis{}; }
 
 void FahrtreglerAnt3::gruppenZusatz(std::vector<QWidget*>&, std::vector<QWidget*>& waffe)
 {

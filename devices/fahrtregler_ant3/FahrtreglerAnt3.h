@@ -9,14 +9,8 @@ class FahrtreglerAnt3 : public FahrtreglerAnt3Basis {
     Q_OBJECT
 public:
     explicit FahrtreglerAnt3(QWidget* parent = nullptr);
-    // The variables as at program start (all 0): for a fresh run in tests.
-    static void VergissVariablen();
     static const Ant3Bauart& bauart();
 
 protected:
-    Gedaechtnis& gedaechtnis() override;
     void gruppenZusatz(std::vector<QWidget*>& antrieb, std::vector<QWidget*>& waffe) override;
-
-private:
-    static Gedaechtnis& speicher();
 };

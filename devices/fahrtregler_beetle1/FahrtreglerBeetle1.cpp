@@ -46,6 +46,7 @@ protected:
 FahrtreglerBeetle1::FahrtreglerBeetle1(QWidget* parent)
     : Geraetefenster(TexteBeetle1(), parent)
 {
+    uebernehmeVariablen<ParameterBeetle1, Sollkurve>(this);
     fensterform(QStringLiteral("FahrtreglerBeetle1"), 12690, 9090);
 
     erzeugeFesterBereich();
@@ -174,7 +175,6 @@ void FahrtreglerBeetle1::erzeugeMotorseite()
     Image1 = neu<plat::ClickImage>(Frame3, "Image1", -1, 8400, 600, 960, 960);
     Image1->setPicture(BildKreuzmischer());
     Text7 = text(Frame3, "Text7", -1, QStringLiteral("4"), 8760, 1800, 255, 285);
-    Text7->setMaxLength(1);
 
     // Motor curves.
     Frame4 = frame(this, "Frame4", -1, QString(), 120, 5880, 5775, 3135);

@@ -51,25 +51,8 @@ const Ant3Bauart& Fahrtregler_Kandor9_1::bauart()
 Fahrtregler_Kandor9_1::Fahrtregler_Kandor9_1(QWidget* parent)
     : FahrtreglerAnt3Basis(TexteKandor9(), bauart(), parent)
 {
-    baue();
-}
-
-FahrtreglerAnt3Basis::Gedaechtnis& Fahrtregler_Kandor9_1::speicher()
-{
-    static Gedaechtnis g = [] {
-        Gedaechtnis n;
-        n.parameter.FirmwareStufe = 0; // no level before the first date was read
-        return n;
-    }();
-    return g;
-}
-
-FahrtreglerAnt3Basis::Gedaechtnis& Fahrtregler_Kandor9_1::gedaechtnis() { return speicher(); }
-
-void Fahrtregler_Kandor9_1::VergissVariablen()
-{
-    speicher() = Gedaechtnis{};
-    speicher().parameter.FirmwareStufe = 0;
+    FirmwareStufe = 0; // no level before the first date was read
+    baue(this);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,8 +10,6 @@ class Fahrtregler_Kandor9_1 : public FahrtreglerAnt3Basis {
     Q_OBJECT
 public:
     explicit Fahrtregler_Kandor9_1(QWidget* parent = nullptr);
-    // The variables as at program start: for a fresh run in tests.
-    static void VergissVariablen();
     static const Ant3Bauart& bauart();
 
     // Leaving a box of Text12 (brake delay, ramps, downhill brake): empty
@@ -27,13 +25,9 @@ public:
     QCheckBox* Check12 = nullptr;
 
 protected:
-    Gedaechtnis& gedaechtnis() override;
     void ergaenzeSteuerelemente() override;
     void verbindeZusatz() override;
     void gruppenZusatz(std::vector<QWidget*>& antrieb, std::vector<QWidget*>& waffe) override;
     void zeigeZusatz(Stelle s) override;
     void leseZusatz(lese::Leser& leser, Stelle s) override;
-
-private:
-    static Gedaechtnis& speicher();
 };

@@ -44,6 +44,7 @@ std::optional<short> imBereich(const QLineEdit* box, int min, int max)
 
 Powerswitch_V1::Powerswitch_V1(QWidget* parent) : Geraetefenster(TextePowerswitchV1(), parent)
 {
+    uebernehmeVariablen<ParameterPowerswitchV1>(this);
     fensterform(QStringLiteral("Powerswitch_V1"), 9495, 6300);
 
     erzeugeSteuerelemente();

@@ -52,6 +52,25 @@ struct Fensterangaben {
     // What a full download must have written (frames the device received
     // after the download button); empty: every frame acknowledged is enough.
     std::function<bool(const QList<DeviceSim::Frame>&, QString& warum)> downloadVollstaendig;
+
+    // A window opened again: the controls (by name, or by name without
+    // index for the whole array) that show what its load sets; they show
+    // their start values again, every other control what it showed when the
+    // window was closed.
+    QStringList ladungSetzt;
+    // The window starts afresh at every loading: every control shows its
+    // start value, and the upload state is forgotten.
+    bool ladungSetztAlles = false;
+    // The load shows none of the variables: every control shows what it
+    // shows at the first opening (the variables are still kept).
+    bool ladungZeigtNichts = false;
+    // The load gives the firmware level its start value again.
+    bool ladungSetztStufe = false;
+
+    // The cross mixer's curve index box Text7: none, taking any number of
+    // characters, or at most one.
+    enum class Kurvenindex { Keiner, Frei, EinZeichen };
+    Kurvenindex kurvenindex = Kurvenindex::Keiner;
 };
 
 // One window on one simulated device.
@@ -60,6 +79,7 @@ public:
     virtual ~Fensterbedienung() = default;
 
     virtual const Fensterangaben& angaben() const = 0;
+    virtual Fensterangaben& angabenAendern() = 0;
     // Loads the window (the same one while it stays loaded).
     virtual Geraetefenster* fenster() = 0;
     virtual bool geladen() const = 0;
@@ -126,6 +146,7 @@ public:
     ~Bedienung() override { entladen(); }
 
     const Fensterangaben& angaben() const override { return m_angaben; }
+    Fensterangaben& angabenAendern() override { return m_angaben; }
     W* w() { return plat::Forms::instance<W>(); }
     Geraetefenster* fenster() override { return w(); }
     bool geladen() const override { return plat::Forms::isLoaded<W>(); }

@@ -1,13 +1,20 @@
 // Every test program runs real widgets on the offscreen platform, with the
-// scripted dialog service installed.
+// scripted dialog service installed. Every test starts as a fresh run: no
+// message answers and no window variables left by the test before.
 #include "support/ScriptedDialogs.h"
+
+#include "platform/Form.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
-class ResetDialogs : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { scripted().clear(); }
+class Programmstart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        scripted().clear();
+        plat::Forms::wieBeiProgrammstart();
+    }
 };
 } // namespace
 
@@ -19,6 +26,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     plat::setDialogService(&scripted());
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetDialogs);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Programmstart);
     return RUN_ALL_TESTS();
 }

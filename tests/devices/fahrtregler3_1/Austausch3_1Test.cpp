@@ -97,7 +97,12 @@ TEST_F(Austausch3_1, UploadZeigtAllesUndDerDownloadGibtDieSaetzeByteGleichZuruec
         EXPECT_EQ(box->text(), QString::fromLatin1(text)) << box->objectName().toStdString();
     EXPECT_EQ(w->IstAnzahl, 40);
     EXPECT_EQ(w->IstKennlinie[40], 200);
-    EXPECT_TRUE(w->Label7->text().startsWith(QStringLiteral("- Statusanzeige - ")));
+    // The last record's reply (S), then number byte and value of each curve
+    // reply on the same line.
+    QString status = QStringLiteral("- Statusanzeige - 0x02 0xFF 0x01 0x02 0x03 0x04 0x05 0x06 0x03 ");
+    for (int n = 1; n <= 40; ++n)
+        status += QStringLiteral("0x4B 0x%1 ").arg(QString::number(n * 5, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(w->Label7->text(), status);
 
     modell().leereEmpfang();
     herunterladen();

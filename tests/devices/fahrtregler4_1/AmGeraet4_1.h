@@ -21,7 +21,7 @@ protected:
         const QString pfad = geraet.slavePath();
         plat::SerialControl::setResolver(
             [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
-        Fahrtregler4_1::FormvariablenVergessen();
+        Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<Fahrtregler4_1>();
         w->MSComm1->setCommPort(7);
         ASSERT_TRUE(w->MSComm1->setPortOpen(true));

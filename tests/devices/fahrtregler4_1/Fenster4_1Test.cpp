@@ -26,7 +26,7 @@ protected:
     {
         ordner.useAsProgramFolder();
         Grund::ModellVariante = modell();
-        Fahrtregler4_1::FormvariablenVergessen();
+        Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<Fahrtregler4_1>();
     }
     void TearDown() override

@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ordner.useAsProgramFolder();
-        Fahrtregler4_3::FormvariablenVergessen();
+        Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<Fahrtregler4_3>();
         scripted().clear();
     }

@@ -19,7 +19,7 @@ class Geraet4_3 : public AmGeraet<Fahrtregler4_3, Sim4_3> {
 protected:
     void SetUp() override
     {
-        Fahrtregler4_3::FormvariablenVergessen();
+        Geraetefenster::VergissFenstervariablen();
         AmGeraet::SetUp();
         verbinden();
         w->Command4->setEnabled(true); // as after a complete upload

@@ -47,6 +47,12 @@ TEST_F(AustauschAnt1, UploadUndDownloadGebenDenSatzByteGleichZurueck)
     EXPECT_TRUE(w->Check3->isChecked());
     EXPECT_EQ(w->Text1->text(), QStringLiteral("10"));
     EXPECT_EQ(w->IstKennlinie[40], 240);
+    // "Abfrage" with the P reply, then number byte and value of each curve
+    // reply on the same line.
+    QString status = QStringLiteral("- Statusanzeige -    Abfrage   0x02 0xFF 0x83 0x03 0x01 0x0A 0xFF 0xFF 0x03 ");
+    for (int n = 1; n <= 40; ++n)
+        status += QStringLiteral("0x4B 0x%1 ").arg(QString::number(n * 6, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(w->Label7->text(), status);
 
     w->Command4->click();
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();

@@ -31,7 +31,7 @@ protected:
         const QString pfad = geraet.slavePath();
         plat::SerialControl::setResolver(
             [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
-        Fenster::VergissVariablen();
+        Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<Fenster>();
         w->MSComm1->setCommPort(7);
         ASSERT_TRUE(w->MSComm1->setPortOpen(true));

@@ -29,7 +29,7 @@ protected:
     {
         ordner.useAsProgramFolder();
         Grund::Sprache = 0;
-        FahrtreglerAnt3::VergissVariablen();
+        Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<FahrtreglerAnt3>();
     }
     void TearDown() override
@@ -617,15 +617,18 @@ TEST_F(FensterAnt3, FernsteuerKanalFolgtReglerKnoepfenUndProzentfeld)
     EXPECT_FALSE(w->Text19->isEnabled());
 }
 
-TEST_F(FensterAnt3, Kanal4ReagiertErstBeimVerlassen)
+TEST_F(FensterAnt3, Kanal4ReagiertAufJedeAenderung)
 {
     plat::setOption(w->Option6(1), true);
     w->Text19->setText("5");
-    EXPECT_EQ(w->HScroll1(3)->value(), 95);
-    w->Text19_LostFocus();
     EXPECT_EQ(w->HScroll1(3)->value(), 98);
     EXPECT_EQ(w->Text19->text(), "6");
     EXPECT_EQ(w->RemoteWert4, 98);
+    // Channels 1 to 3 still wait until their box is left.
+    w->Text2->setText("5");
+    EXPECT_EQ(w->HScroll1(0)->value(), 95);
+    w->Text2_LostFocus();
+    EXPECT_EQ(w->HScroll1(0)->value(), 98);
 }
 
 // ---- Language ---------------------------------------------------------------

@@ -26,7 +26,7 @@ protected:
     {
         ordner.useAsProgramFolder();
         Grund::Sprache = 0;
-        FahrtreglerAnt3::VergissVariablen();
+        Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<FahrtreglerAnt3>();
         w->Auslieferzustand = false;
         w->SetzeAnzeige();

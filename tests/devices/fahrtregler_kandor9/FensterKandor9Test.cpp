@@ -30,7 +30,7 @@ protected:
     {
         ordner.useAsProgramFolder();
         Grund::Sprache = 0;
-        Fahrtregler_Kandor9_1::VergissVariablen();
+        Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<Fahrtregler_Kandor9_1>();
     }
     void TearDown() override

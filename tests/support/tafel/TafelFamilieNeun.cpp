@@ -51,28 +51,62 @@ void remotebetrieb(Geraetefenster* g)
 // with mischmodus >= 0, the own mixer's wheel tables (Option1 index of its
 // drive mode).
 template <class W, class S, int mischmodus>
-std::unique_ptr<Fensterbedienung> zeile(const char* satzfolge)
+std::unique_ptr<Fensterbedienung> zeile(const char* satzfolge,
+                                        Fensterangaben::Kurvenindex k = Fensterangaben::Kurvenindex::Frei)
 {
     Fensterangaben a = ueblicheAbbrueche();
     a.remoteVorbereiten = remotebetrieb<W>;
+    if (mischmodus >= 0)
+        a.kurvenindex = k;
     return kurvenzeile<W, S, true, true, mischmodus>(a, satzfolge, 9);
 }
 
-std::unique_ptr<Fensterbedienung> fahrtregler4_7() { return zeile<Fahrtregler4_7, Sim4_7, 1>("PWTZSGF"); }
-std::unique_ptr<Fensterbedienung> fahrtreglerAnt3() { return zeile<FahrtreglerAnt3, SimAnt3, 1>("PWTZSGF"); }
+// Its load gives every variable its start value again.
+std::unique_ptr<Fensterbedienung> fahrtregler4_7()
+{
+    auto z = zeile<Fahrtregler4_7, Sim4_7, 1>("PWTZSGF", Fensterangaben::Kurvenindex::EinZeichen);
+    z->angabenAendern().ladungSetztAlles = true;
+    return z;
+}
+// The drive values, both swap switches and the flag of Motorfrequenz
+// (Check6(1)) of the Ant 3 design.
+std::unique_ptr<Fensterbedienung> ant3Entwurf(std::unique_ptr<Fensterbedienung> z)
+{
+    z->angabenAendern().ladungSetzt =
+        antriebsvorgaben() + fernseite() + QStringList{"Check1(0)", "Check4(0)", "Check9", "Check6(1)", "Option4", "Text20"};
+    return z;
+}
+std::unique_ptr<Fensterbedienung> fahrtreglerAnt3() { return ant3Entwurf(zeile<FahrtreglerAnt3, SimAnt3, 1>("PWTZSGF")); }
 std::unique_ptr<Fensterbedienung> fahrtreglerKandor9()
 {
-    return zeile<Fahrtregler_Kandor9_1, SimKandor9_1, 1>("PWTZSGF");
+    return ant3Entwurf(zeile<Fahrtregler_Kandor9_1, SimKandor9_1, 1>("PWTZSGF"));
 }
-std::unique_ptr<Fensterbedienung> fahrtregler4_4() { return zeile<Fahrtregler4_4, Sim4_4, 1>("PWTSG"); }
-std::unique_ptr<Fensterbedienung> fahrtregler4_5() { return zeile<Fahrtregler4_5, Sim4_5, 5>("PSG"); }
-std::unique_ptr<Fensterbedienung> fahrtregler4_6() { return zeile<Fahrtregler4_6, Sim4_6, 5>("PSG"); }
+// The swap switches Check1 and Check4, the failsafe Check9; the 4_4 and
+// Duo show the flag of Motorfrequenz in Check6.
+std::unique_ptr<Fensterbedienung> mitSchaltern(std::unique_ptr<Fensterbedienung> z, QStringList weitere = {})
+{
+    z->angabenAendern().ladungSetzt = antriebsvorgaben() + fernseite() + QStringList{"Check1", "Check4", "Check9"} + weitere;
+    return z;
+}
+std::unique_ptr<Fensterbedienung> fahrtregler4_4() { return mitSchaltern(zeile<Fahrtregler4_4, Sim4_4, 1>("PWTSG"), {"Check6"}); }
+std::unique_ptr<Fensterbedienung> fahrtregler4_5() { return mitSchaltern(zeile<Fahrtregler4_5, Sim4_5, 5>("PSG")); }
+std::unique_ptr<Fensterbedienung> fahrtregler4_6() { return mitSchaltern(zeile<Fahrtregler4_6, Sim4_6, 5>("PSG")); }
 // The Beetle 1 names the wheel-table entry that went unacknowledged in a
 // fixed text before text 19; a download that loses the device at a record
-// or a curve point shows 19 alone.
-std::unique_ptr<Fensterbedienung> fahrtreglerBeetle1() { return zeile<FahrtreglerBeetle1, SimBeetle1, 1>("POSG"); }
+// or a curve point shows 19 alone. Its load's "3S" sets the cell count.
+std::unique_ptr<Fensterbedienung> fahrtreglerBeetle1()
+{
+    return mitSchaltern(zeile<FahrtreglerBeetle1, SimBeetle1, 1>("POSG"), {"Combo4"});
+}
 // The two-output power switch: records and the file curve, no mixer.
-std::unique_ptr<Fensterbedienung> dadaruzarovUzi1() { return zeile<Dadaruzarov_Uzi1, SimUzi1, -1>("PWTZS"); }
+std::unique_ptr<Fensterbedienung> dadaruzarovUzi1()
+{
+    // Check6 shows the flag of Motorfrequenz, Check9 the failsafe; its
+    // Check1 and Check4 belong to the switch channel.
+    auto z = zeile<Dadaruzarov_Uzi1, SimUzi1, -1>("PWTZS");
+    z->angabenAendern().ladungSetzt = antriebsvorgaben() + fernseite() + QStringList{"Check6", "Check9"};
+    return z;
+}
 
 } // namespace
 

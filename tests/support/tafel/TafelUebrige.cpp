@@ -32,25 +32,51 @@ Fensterangaben abbrueche(QList<int> upload)
     return a;
 }
 
+// What the loads set: factory state (Check2), drive mode (Option1 with its
+// flag Check6), the swap switches (Check1, Check4), the PWM frequency
+// (Option3, Option4 where it is a pair) and the pulse duration (Text4).
+QStringList antrieb(QStringList weitere)
+{
+    return QStringList{"Check2", "Option1", "Check6", "Check1", "Check4", "Option3", "Option4", "Text4"} + weitere;
+}
+
 std::unique_ptr<Fensterbedienung> fahrtregler4_1()
 {
-    return kurvenzeile<Fahrtregler4_1, Sim4_1, true, false, 5>(abbrueche({9}), "PWG", 7);
+    Fensterangaben a = abbrueche({9});
+    a.kurvenindex = Fensterangaben::Kurvenindex::Frei;
+    // Failsafe, the cross mixer, and channel 3's steering that follows the drive mode;
+    // the load sets the firmware level 3.
+    a.ladungSetzt = antrieb({"Check9", "Check8", "Text6", "Text8", "Text9", "Text10", "Check10"});
+    a.ladungSetztStufe = true;
+    return kurvenzeile<Fahrtregler4_1, Sim4_1, true, false, 5>(a, "PWG", 7);
 }
 std::unique_ptr<Fensterbedienung> fahrtregler4_3()
 {
-    return kurvenzeile<Fahrtregler4_3, Sim4_3, false, false, -1>(abbrueche({}), "PWS", 7);
+    Fensterangaben a = abbrueche({});
+    a.ladungSetzt = antrieb({});
+    return kurvenzeile<Fahrtregler4_3, Sim4_3, false, false, -1>(a, "PWS", 7);
 }
 std::unique_ptr<Fensterbedienung> fahrtregler3_1()
 {
-    return kurvenzeile<Fahrtregler3_1, Sim3_1, false, false, -1>(abbrueche({}), "PWES", 7);
+    Fensterangaben a = abbrueche({});
+    // The four limit switches (motors, Out1 to Out3).
+    a.ladungSetzt = antrieb({"Check7", "Check8", "Check9", "Check10"});
+    return kurvenzeile<Fahrtregler3_1, Sim3_1, false, false, -1>(a, "PWES", 7);
 }
 std::unique_ptr<Fensterbedienung> fahrtreglerAnt1()
 {
-    return kurvenzeile<FahrtreglerAnt1, SimAnt1, false, false, -1>(abbrueche({}), "P", 7);
+    Fensterangaben a = abbrueche({});
+    // The current boost and its duration.
+    a.ladungSetzt = antrieb({"Check3", "Text1"});
+    return kurvenzeile<FahrtreglerAnt1, SimAnt1, false, false, -1>(a, "P", 7);
 }
 std::unique_ptr<Fensterbedienung> fahrtreglerAnt2()
 {
-    return kurvenzeile<FahrtreglerAnt2, SimAnt2, true, false, 5>(abbrueche({}), "PG", 7);
+    Fensterangaben a = abbrueche({});
+    a.kurvenindex = Fensterangaben::Kurvenindex::EinZeichen;
+    // The current boost and its duration, the swapped limit switches.
+    a.ladungSetzt = antrieb({"Check3", "Text1", "Check7"});
+    return kurvenzeile<FahrtreglerAnt2, SimAnt2, true, false, 5>(a, "PG", 7);
 }
 
 // The switch takes its one record P; its port buttons have other numbers.
@@ -58,6 +84,8 @@ std::unique_ptr<Fensterbedienung> powerswitchV1()
 {
     Fensterangaben a = abbrueche({});
     a.iniSchluessel = QStringLiteral("POWERSWITCHV1");
+    // Its load leaves the boxes as designed until an upload fills them.
+    a.ladungZeigtNichts = true;
     a.downloadVollstaendig = vollstaendig("P", 9, false, false);
     return std::make_unique<Bedienung<Powerswitch_V1, SimPowerswitchV1>>(
         a, [](Powerswitch_V1* w, Knopf k) -> QPushButton* {

@@ -11,6 +11,23 @@
 
 namespace tafel {
 
+// The remote page's controls: every load puts the channels to neutral, local
+// operation and the validity list to " 2".
+inline QStringList fernseite()
+{
+    return {"HScroll1", "Option6", "Option7", "Option8", "Option9", "Option12", "Text2", "Text5", "Text11", "Text19",
+            "Combo6"};
+}
+
+// The controls of the drive values that the loads of the newer windows set:
+// factory state (Check2), drive mode (Option1), PWM frequency (Option3),
+// pulse duration (Text4), the cross mixer (Check8 "Default", Text6, Text8,
+// Text9, Text10) and receiver channel 4 (Option10).
+inline QStringList antriebsvorgaben()
+{
+    return {"Check2", "Option1", "Option3", "Text4", "Check8", "Text6", "Text8", "Text9", "Text10", "Option10"};
+}
+
 // Frames of a letter among what the device received.
 inline int anzahl(const QList<DeviceSim::Frame>& frames, char c)
 {
