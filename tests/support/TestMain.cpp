@@ -1,5 +1,7 @@
 // Every test program runs real widgets on the offscreen platform, with the
 // scripted dialog service installed.
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    plat::richteOberflaecheEin();
     plat::setDialogService(&scripted());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetDialogs);
