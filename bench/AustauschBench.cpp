@@ -30,6 +30,7 @@
 #include "devices/common/DeviceLink.h"
 #include "devices/common/Geraetefenster.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "support/Fenstertafel.h"
 #include "support/ScriptedDialogs.h"
@@ -75,7 +76,7 @@ struct Messung {
     double reaktionMedianMs = 0;
     double reaktionSummeMs = 0;
     double reaktionMaxMs = 0;
-    int malen = 0; // paints of the status label
+    int malen = 0; // paints of the status view
     double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
     double cpuAnteil() const { return cpuMs / wandMs; }
 };
@@ -218,8 +219,8 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
     Geraetefenster* w = b.fenster();
     if (e.gezeigt)
         w->show();
-    if (QLabel* l = w->Statuslabel())
-        l->installEventFilter(&g_malzaehler);
+    if (Statusanzeige* l = w->Statuslabel())
+        l->viewport()->installEventFilter(&g_malzaehler);
     if (!b.verbinden()) {
         std::fprintf(stderr, "%s: cannot connect: %s\n", eintrag.name.c_str(),
                      qPrintable(scripted().texts().join(QStringLiteral(" | "))));
@@ -261,7 +262,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
         zeile(eintrag.name, "download", lauf, mr);
         runter.laeufe.push_back(mr);
     }
-    if (QLabel* l = w->Statuslabel())
+    if (Statusanzeige* l = w->Statuslabel())
         std::printf("%-22s status window after the last download: %d characters\n", eintrag.name.c_str(),
                     int(l->text().size()));
     if (QPushButton* trennen = b.knopf(Knopf::Trennen))
@@ -532,6 +533,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    plat::richteOberflaecheEin();
     plat::setDialogService(&scripted());
 
     TempFolder ordner;

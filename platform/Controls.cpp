@@ -1,4 +1,10 @@
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Twips.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -7,6 +13,71 @@
 #include <QLineEdit>
 
 namespace plat {
+
+namespace {
+
+// Frames as the windows' design draws them: an etched border whose top line
+// runs through the middle of the caption, the caption on it. The caption is
+// greyed with the frame, as everything inside it.
+class Rahmenstil : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override
+    {
+        const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+        if (cc != CC_GroupBox || !g || (g->subControls & SC_GroupBoxCheckBox)) {
+            QProxyStyle::drawComplexControl(cc, opt, p, w);
+            return;
+        }
+        const QRect titel = subControlRect(cc, opt, SC_GroupBoxLabel, w);
+        const QRect rand = subControlRect(cc, opt, SC_GroupBoxFrame, w);
+        p->save();
+        const QPalette& pal = g->palette;
+        p->setPen(pal.color(QPalette::Dark));
+        p->drawRect(rand.adjusted(0, 0, -2, -2));
+        p->setPen(pal.color(QPalette::Light));
+        p->drawRect(rand.adjusted(1, 1, -1, -1));
+        if (!g->text.isEmpty()) {
+            p->fillRect(titel, pal.brush(QPalette::Window));
+            drawItemText(p, titel, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, pal,
+                         g->state.testFlag(State_Enabled), g->text, QPalette::WindowText);
+        }
+        p->restore();
+    }
+
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+        if (cc != CC_GroupBox || !g || (g->subControls & SC_GroupBoxCheckBox))
+            return QProxyStyle::subControlRect(cc, opt, sc, w);
+        const QFontMetrics& fm = g->fontMetrics;
+        const int mitte = g->text.isEmpty() ? 0 : fm.height() / 2;
+        switch (sc) {
+        case SC_GroupBoxFrame:
+            return g->rect.adjusted(0, mitte, 0, 0);
+        case SC_GroupBoxLabel: {
+            if (g->text.isEmpty())
+                return QRect();
+            const int links = twipsToPx(90);
+            const int breite = qMin(fm.horizontalAdvance(g->text) + 2, g->rect.width() - links);
+            return QRect(g->rect.left() + links, g->rect.top(), qMax(0, breite), fm.height());
+        }
+        case SC_GroupBoxContents:
+            return g->rect.adjusted(2, qMax(2, fm.height()), -2, -2);
+        default:
+            return QProxyStyle::subControlRect(cc, opt, sc, w);
+        }
+    }
+};
+
+} // namespace
+
+void richteOberflaecheEin()
+{
+    QApplication::setStyle(new Rahmenstil);
+    setzeQtSprache(false);
+}
 
 ClickLabel::ClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 

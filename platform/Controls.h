@@ -16,6 +16,12 @@
 
 namespace plat {
 
+// Sets up what every window of the program shares, before the first window
+// is made: frames drawn as the windows' design draws them (the caption on
+// the border line, so that positions inside a frame count from its top
+// edge) and Qt's own texts in German (see setzeQtSprache).
+void richteOberflaecheEin();
+
 // A label that reports clicks.
 class ClickLabel : public QLabel {
     Q_OBJECT

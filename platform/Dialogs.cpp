@@ -1,6 +1,9 @@
 #include "platform/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,24 +14,60 @@ namespace plat {
 
 DialogService::~DialogService() = default;
 
+std::unique_ptr<QMessageBox> QtDialogService::informationsbox(const QString& text, const QString& title)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+std::unique_ptr<QMessageBox> QtDialogService::fragebox(const QString& text, const QString& title)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> QtDialogService::schlichteBox(const QString& text, const QString& title)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+}
+
 void QtDialogService::information(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
-    box.exec();
+    informationsbox(text, title)->exec();
 }
 
 bool QtDialogService::question(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return fragebox(text, title)->exec() == QMessageBox::Yes;
 }
 
 void QtDialogService::plain(const QString& text, const QString& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
-    box.exec();
+    schlichteBox(text, title)->exec();
 }
+
+namespace {
+QTranslator* g_qtDeutsch = nullptr;
+bool g_qtEnglisch = true; // Qt's own language until German is set
+} // namespace
+
+void setzeQtSprache(bool englisch)
+{
+    if (!g_qtDeutsch) {
+        g_qtDeutsch = new QTranslator(QCoreApplication::instance());
+        if (!g_qtDeutsch->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            qWarning("Qt's German translation (qtbase_de) is missing: Qt's own texts stay English");
+    }
+    if (englisch == g_qtEnglisch)
+        return;
+    g_qtEnglisch = englisch;
+    if (englisch)
+        QCoreApplication::removeTranslator(g_qtDeutsch);
+    else if (!g_qtDeutsch->isEmpty())
+        QCoreApplication::installTranslator(g_qtDeutsch);
+}
+
+bool qtSpracheEnglisch() { return g_qtEnglisch; }
 
 void QtDialogService::runModal(QWidget* window)
 {

@@ -3,7 +3,9 @@
 // program. The real service shows Qt message boxes; tests install a scripted
 // one that records every text and gives the answers the test chose.
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace plat {
@@ -23,11 +25,22 @@ public:
 
 class QtDialogService : public DialogService {
 public:
+    // The boxes as the service shows them (not yet shown).
+    static std::unique_ptr<QMessageBox> informationsbox(const QString& text, const QString& title);
+    static std::unique_ptr<QMessageBox> fragebox(const QString& text, const QString& title);
+    static std::unique_ptr<QMessageBox> schlichteBox(const QString& text, const QString& title);
+
     void information(const QString& text, const QString& title) override;
     bool question(const QString& text, const QString& title) override;
     void plain(const QString& text, const QString& title) override;
     void runModal(QWidget* window) override;
 };
+
+// Qt's own texts (the standard buttons of the message boxes, the context
+// menus of edit fields) in the tool's language: German, or English once
+// englisch is set. Qt's German translation is loaded on first use.
+void setzeQtSprache(bool englisch);
+bool qtSpracheEnglisch();
 
 DialogService& dialogs();
 // Installs a service (not owned); nullptr restores the Qt service.

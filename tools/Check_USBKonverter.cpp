@@ -4,6 +4,7 @@
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
 #include "devices/common/PortPanel.h"
+#include "devices/common/Steuerelemente.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
 #include "platform/Twips.h"
@@ -81,12 +82,8 @@ void Check_USBKonverter::baueFenster()
     Command6 = knopf(QString::fromUtf8("Port schließen (Disconnect)"), 2700);
     Command1 = knopf(QStringLiteral("Abbruch"), 4800);
 
-    Label7 = new QLabel(QStringLiteral("- Statusanzeige -"), this);
-    Label7->setFont(plat::fixedFont());
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label7->setFrameShape(QFrame::Panel);
-    Label7->setFrameShadow(QFrame::Sunken);
-    plat::placeTw(Label7, 120, 3300, 6960, 1320);
+    Label7 = ctl::statusanzeige(this, "Label7", 120, 3300, 6960, 1320);
+    Label7->setText(QStringLiteral("- Statusanzeige -"));
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

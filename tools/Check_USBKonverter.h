@@ -11,6 +11,7 @@ class DeviceLink;
 class PortPanel;
 class QComboBox;
 class QLabel;
+class Statusanzeige;
 class QPushButton;
 namespace plat { class SerialControl; }
 
@@ -33,7 +34,7 @@ public:
     static const QByteArray SelbsttestTelegramm;
 
     QLabel* Label1 = nullptr;
-    QLabel* Label7 = nullptr;
+    Statusanzeige* Label7 = nullptr;
     QComboBox* Combo1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command6 = nullptr,
                 *Command7 = nullptr;

@@ -1,5 +1,7 @@
 #include "app/core/Disk.h"
 #include "app/main/ZUL_KES_Tools_Main.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/SerialControl.h"
 
 #include <QApplication>
@@ -45,6 +47,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("ZUL-KES-Tools"));
+    plat::richteOberflaecheEin();
     InstalliereSchnittstellen();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { plat::SerialControl::closeAllPorts(); });
     ZUL_KES_Tools_Main main;

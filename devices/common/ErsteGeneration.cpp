@@ -176,9 +176,7 @@ void knopfspalte(Festbereich& f, QWidget* fenster, int links, int oben, int abst
     const char* namen[] = {"Command2", "Command3", "Command4", "Command6"};
     for (int i = 0; i < 4; ++i)
         *knoepfe[i] = command(fenster, namen[i], -1, QString(), links, oben + abstand * i, breite, 375);
-    f.Label7 = label(fenster, "Label7", -1, QString(), status.links, status.oben, status.breite, status.hoehe);
-    f.Label7->setFont(plat::fixedFont(8.25));
-    f.Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    f.Label7 = statusanzeige(fenster, "Label7", status.links, status.oben, status.breite, status.hoehe);
     f.Command1 =
         command(fenster, "Command1", -1, QString(), abbruch.links, abbruch.oben, abbruch.breite, abbruch.hoehe);
 }

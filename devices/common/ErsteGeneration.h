@@ -52,7 +52,7 @@ struct Festbereich {
     QPushButton* Command3 = nullptr; // upload
     QPushButton* Command4 = nullptr; // download
     QPushButton* Command6 = nullptr; // disconnect
-    QLabel* Label7 = nullptr;        // status window
+    Statusanzeige* Label7 = nullptr;        // status window
     QPushButton* Command1 = nullptr; // cancel
 };
 

@@ -78,9 +78,7 @@ void Festband::erzeugeFesterBereich(QWidget* fenster)
     Command3 = command(fenster, "Command3", -1, QString(), 9840, 1320, 2655, 375);
     Command4 = command(fenster, "Command4", -1, QString(), 9840, 1800, 2655, 375);
     Command6 = command(fenster, "Command6", -1, QString(), 9840, 2280, 2655, 375);
-    Label7 = label(fenster, "Label7", -1, QString(), 9840, 2880, 2655, 5655);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label7 = statusanzeige(fenster, "Label7", 9840, 2880, 2655, 5655);
     Command1 = command(fenster, "Command1", -1, QString(), 9840, 8685, 2655, 375);
 }
 

@@ -6,6 +6,7 @@
 #include "devices/common/DeviceLink.h"
 #include "devices/common/Ketten.h"
 #include "devices/common/Leseregeln.h"
+#include "devices/common/StatusWindow.h"
 #include "platform/Controls.h"
 
 #include <QByteArray>
@@ -57,7 +58,7 @@ struct Festband {
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
+    Statusanzeige* Label7 = nullptr;
     QPushButton* Command1 = nullptr;
 
 protected:

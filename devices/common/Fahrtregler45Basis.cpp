@@ -159,9 +159,7 @@ void Fahrtregler45Basis::erzeugeFesterBereich()
                   {&Command1, "Command1", 8040}};
     for (const auto& r : rechts)
         *r.knopf = command(this, r.name, -1, QString(), 9840, r.top, 2655, 375);
-    Label7 = label(this, "Label7", -1, QString(), 9840, 3360, 2655, 4575);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label7 = statusanzeige(this, "Label7", 9840, 3360, 2655, 4575);
 
     // The page buttons: two rows above the pages.
     const struct {
@@ -193,9 +191,7 @@ void Fahrtregler45Basis::erzeugeSeite0()
     Check9 = umbruchkaestchen(Frame3, "Check9", 3120, 1380, 4455, 255);
     Label38 = label(Frame3, "Label38", -1, QString(), 240, 1650, 7335, 390);
     schrift(Label38, 8.25, true);
-    QPalette warnung = Label38->palette();
-    warnung.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    Label38->setPalette(warnung);
+    textfarbe(Label38, QColor(200, 0, 0));
 
     Text8 = text(Frame3, "Text8", -1, QStringLiteral("0"), 7680, 240, 450);
     Label16 = label(Frame3, "Label16", -1, strich, 8130, 240, 120, 255, mitte);

@@ -181,7 +181,7 @@ public:
     // The right column: Connect, Upload, Download, Disconnect, the status
     // window Label7, "Abbruch".
     QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command4 = nullptr, *Command6 = nullptr;
-    QLabel* Label7 = nullptr;
+    Statusanzeige* Label7 = nullptr;
     QPushButton* Command1 = nullptr;
     plat::ControlArray<QPushButton> Command7; // page buttons 0..4
 

@@ -119,9 +119,7 @@ void Elemente47::erzeugeFesterBereich(QWidget* fenster, const Ant3Bauart& b)
     Command4 = command(fenster, "Command4", -1, QString(), 9840, 1920 + o, 2655, 375);
     Command6 = command(fenster, "Command6", -1, QString(), 9840, 2520 + o, 2655, 375);
 
-    Label7 = label(fenster, "Label7", -1, QString(), 9840, 3000 + o, 2655, 5055);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label7 = statusanzeige(fenster, "Label7", 9840, 3000 + o, 2655, 5055);
 
     Command1 = command(fenster, "Command1", -1, QString(), 9840, 8160 + o, 2655, 375);
 

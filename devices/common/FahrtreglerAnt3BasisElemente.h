@@ -11,6 +11,7 @@
 // control also carries its name as object name ("Label37", "Command7(0)").
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/Leseregeln.h"
+#include "devices/common/StatusWindow.h"
 #include "devices/common/RecordsAnt3Basis.h"
 #include "devices/common/Seiten.h"
 #include "platform/Controls.h"
@@ -153,7 +154,7 @@ struct Elemente47 {
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
+    Statusanzeige* Label7 = nullptr;
     QPushButton* Command1 = nullptr;
 
     // ---- Page buttons and page frames -----------------------------------------

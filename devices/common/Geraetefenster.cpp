@@ -17,6 +17,7 @@ Geraetefenster::Geraetefenster(const sprache::Sprachtabelle& texte, QWidget* par
 {
     MSComm1 = new plat::SerialControl(this);
     MSComm1->setObjectName(QStringLiteral("MSComm1"));
+    Seiten.nachWechsel = [this] { ordneTabfolge(); };
 }
 
 Geraetefenster::~Geraetefenster() = default;
@@ -27,7 +28,7 @@ void Geraetefenster::SetSprache(short AktSprache)
         nachSprache();
 }
 
-Geraetefenster::Einrichtung Geraetefenster::Standardeinrichtung(QLabel* Label7, QLabel* Label2, QLabel* Label3,
+Geraetefenster::Einrichtung Geraetefenster::Standardeinrichtung(Statusanzeige* Label7, QLabel* Label2, QLabel* Label3,
                                                                QComboBox* Combo1, QPushButton* Command1,
                                                                QPushButton* Command2, QPushButton* Command3,
                                                                QPushButton* Command4, QPushButton* Command6,
@@ -120,6 +121,18 @@ void Geraetefenster::zentrieren()
 {
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
+}
+
+void Geraetefenster::ordneTabfolge()
+{
+    const QWidget* status = Statuslabel();
+    ctl::tabfolgeNachLage(this, status ? status->mapTo(this, QPoint()).x() : width());
+}
+
+void Geraetefenster::showEvent(QShowEvent* e)
+{
+    ordneTabfolge();
+    plat::Form::showEvent(e);
 }
 
 void Geraetefenster::ZeigeSupportbild(const QString& datei)

@@ -105,7 +105,7 @@ public:
     QLabel* Kennungsanzeige() const { return m_einrichtung.kennungLabel; }
     QLabel* Datumsanzeige() const { return m_einrichtung.datumLabel; }
     QPushButton* Downloadknopf() const { return m_einrichtung.download; }
-    QLabel* Statuslabel() const { return m_einrichtung.statusLabel; }
+    Statusanzeige* Statuslabel() const { return m_einrichtung.statusLabel; }
 
     // ---- Pages ----------------------------------------------------------------
     ::Seiten Seiten;
@@ -136,7 +136,7 @@ protected:
 
     // What the window names once its controls exist.
     struct Einrichtung {
-        QLabel* statusLabel = nullptr;              // the status window (Label7)
+        Statusanzeige* statusLabel = nullptr;            // the status window (Label7)
         QLabel* kennungLabel = nullptr;             // firmware identity (Label2)
         QLabel* datumLabel = nullptr;               // firmware date (Label3)
         QPushButton* download = nullptr;            // "Daten übertragen (Download)" (Command4)
@@ -155,7 +155,7 @@ protected:
     // Command8 (enabled while disconnected), upload Command3, Disconnect
     // Command6 and the buttons in verbunden (enabled while connected),
     // download Command4 (disabled by Disconnect), "Abbruch" Command1.
-    static Einrichtung Standardeinrichtung(QLabel* Label7, QLabel* Label2, QLabel* Label3, QComboBox* Combo1,
+    static Einrichtung Standardeinrichtung(Statusanzeige* Label7, QLabel* Label2, QLabel* Label3, QComboBox* Combo1,
                                            QPushButton* Command1, QPushButton* Command2, QPushButton* Command3,
                                            QPushButton* Command4, QPushButton* Command6, QPushButton* Command8,
                                            const QList<QWidget*>& verbunden = {});
@@ -172,6 +172,12 @@ protected:
 
     // Puts the window in the middle of the screen.
     void zentrieren();
+
+    // The keyboard order from the controls' places, for the page shown: the
+    // fixed area and the page in reading order, then the column of the
+    // status window and the buttons at the right.
+    void ordneTabfolge();
+    void showEvent(QShowEvent* e) override;
 
 private:
     const sprache::Sprachtabelle& m_texte;

@@ -34,7 +34,8 @@ QString ohneRandLeerzeichen(const QString& s)
     return s.mid(a, e - a);
 }
 
-void setzeText(QLabel* l, const QString& t)
+template <class Anzeige>
+void setzeText(Anzeige* l, const QString& t)
 {
     if (l)
         l->setText(t);
@@ -298,7 +299,7 @@ bool Downloadlauf::schritt(const Downloadschritt& s)
 void Downloadlauf::ende()
 {
     if (m_quittiert) {
-        if (QLabel* l = m_f.Statuslabel())
+        if (Statusanzeige* l = m_f.Statuslabel())
             l->setText(l->text() + m_f.Meldung(m_d.meldungErfolg));
     } else {
         ZeigeMeldung(m_f.Meldung(m_d.meldungKeineQuittung));

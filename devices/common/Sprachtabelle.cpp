@@ -1,6 +1,8 @@
 #include "devices/common/Sprachtabelle.h"
 
 #include "app/core/Grund.h"
+#include "devices/common/StatusWindow.h"
+#include "platform/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -39,6 +41,8 @@ void setzeBeschriftung(QWidget* w, const QString& text)
 {
     if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(text);
+    else if (auto* s = qobject_cast<Statusanzeige*>(w))
+        s->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(w))
         b->setText(text);
     else if (auto* g = qobject_cast<QGroupBox*>(w))
@@ -81,6 +85,8 @@ bool SetSprache(QWidget* fenster, const Sprachtabelle& tabelle, Meldungstabelle&
     Grund::Sprache = aktSprache;
     if (!setzeTexte(fenster, tabelle, aktSprache))
         return false;
+    // Qt's own texts (the message boxes' buttons) follow the window's language.
+    plat::setzeQtSprache(aktSprache == Englisch);
     for (const Meldungseintrag& m : tabelle.meldungen) {
         if (const char* t = m.text[aktSprache])
             meldung.setzen(m.index, QString::fromUtf8(t));

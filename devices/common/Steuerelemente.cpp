@@ -1,5 +1,7 @@
 #include "devices/common/Steuerelemente.h"
 
+#include <algorithm>
+
 namespace ctl {
 
 QGroupBox* frame(QWidget* parent, const char* name, int index, const QString& title, int left, int top,
@@ -51,12 +53,26 @@ QComboBox* combo(QWidget* parent, const char* name, int index, int left, int top
     return c;
 }
 
+Statusanzeige* statusanzeige(QWidget* parent, const char* name, int left, int top, int width, int height,
+                             qreal schriftgroesse)
+{
+    auto* c = neu<Statusanzeige>(parent, name, -1, left, top, width, height);
+    c->setFont(plat::fixedFont(schriftgroesse));
+    return c;
+}
+
+void textfarbe(QWidget* w, const QColor& farbe)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::WindowText, farbe);
+    w->setPalette(p);
+}
+
 plat::ClickLabel* hilfeLabel(QWidget* parent, const char* name, int index, int left, int top)
 {
     auto* l = label<plat::ClickLabel>(parent, name, index, QStringLiteral("?"), left, top, 240, 255);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, p.color(QPalette::Highlight));
-    l->setPalette(p);
+    textfarbe(l, l->palette().color(QPalette::Highlight));
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
@@ -94,6 +110,82 @@ void aktiv(const QList<QWidget*>& ws, bool an) { setzeAktiv(ws, an); }
 void aktiv(const std::vector<QWidget*>& ws, bool an) { setzeAktiv(ws, an); }
 void sichtbar(std::initializer_list<QWidget*> ws, bool an) { setzeSichtbar(ws, an); }
 void sichtbar(const QList<QWidget*>& ws, bool an) { setzeSichtbar(ws, an); }
+
+namespace {
+
+bool nimmtTab(const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus; }
+
+// The edit field of a combo box and the like: a part of a control.
+bool teilEinesSteuerelements(const QWidget* w, const QWidget* fenster)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != fenster; p = p->parentWidget())
+        if (nimmtTab(p))
+            return true;
+    return false;
+}
+
+// Siblings in reading order: rows from the top (tops less than half a line
+// apart make one row), each row from the left; hidden ones last.
+void leseordnung(QList<QWidget*>& ws)
+{
+    const int zeile = plat::twipsToPx(120);
+    std::stable_sort(ws.begin(), ws.end(), [zeile](const QWidget* a, const QWidget* b) {
+        if (a->isHidden() != b->isHidden())
+            return b->isHidden();
+        if (qAbs(a->y() - b->y()) >= zeile)
+            return a->y() < b->y();
+        return a->x() < b->x();
+    });
+}
+
+// The controls inside w (w itself when it takes the focus) in reading order.
+void sammle(QWidget* w, QList<QWidget*>& out)
+{
+    if (nimmtTab(w)) {
+        out << w;
+        return;
+    }
+    QList<QWidget*> kinder = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    kinder.erase(std::remove_if(kinder.begin(), kinder.end(), [](QWidget* k) { return k->isWindow(); }),
+                 kinder.end());
+    leseordnung(kinder);
+    for (QWidget* k : kinder)
+        sammle(k, out);
+}
+
+} // namespace
+
+void tabfolgeNachLage(QWidget* fenster, int rechteSpalte)
+{
+    QList<QWidget*> links, rechts;
+    for (QWidget* k : fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!k->isWindow())
+            (k->x() >= rechteSpalte ? rechts : links) << k;
+    leseordnung(links);
+    std::stable_sort(rechts.begin(), rechts.end(), [](const QWidget* a, const QWidget* b) {
+        if (a->isHidden() != b->isHidden())
+            return b->isHidden();
+        return a->y() < b->y();
+    });
+    QList<QWidget*> folge;
+    for (QWidget* k : links + rechts)
+        sammle(k, folge);
+    for (int i = 1; i < folge.size(); ++i)
+        QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+QList<QWidget*> tabfolge(QWidget* fenster)
+{
+    QList<QWidget*> folge;
+    QWidget* w = fenster;
+    do {
+        w = w->nextInFocusChain();
+        if (w != fenster && nimmtTab(w) && w->isVisibleTo(fenster) && !folge.contains(w) && fenster->isAncestorOf(w)
+            && !teilEinesSteuerelements(w, fenster))
+            folge << w;
+    } while (w && w != fenster);
+    return folge;
+}
 
 QFont fensterSchrift(qreal size, bool bold) { return plat::uiFont(size, bold); }
 

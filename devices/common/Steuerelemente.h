@@ -3,6 +3,7 @@
 // object name ("Label37", "Command7(0)") and its place in twips, as the
 // window's design gives it. The texts come from the window's language table.
 #include "devices/common/Sprachtabelle.h"
+#include "devices/common/StatusWindow.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 
@@ -61,6 +62,14 @@ QLineEdit* text(QWidget* parent, const char* name, int index, const QString& inh
 QComboBox* combo(QWidget* parent, const char* name, int index, int left, int top, int width,
                  int height = 315);
 
+// A status view in the fixed font (8.25 pt unless given), sunken.
+Statusanzeige* statusanzeige(QWidget* parent, const char* name, int left, int top, int width, int height,
+                             qreal schriftgroesse = 8.25);
+
+// The text colour of an enabled control; disabled (by itself or with its
+// frame) it is greyed as every other text.
+void textfarbe(QWidget* w, const QColor& farbe);
+
 // A help label "?" in the highlight colour, with a hand cursor.
 plat::ClickLabel* hilfeLabel(QWidget* parent, const char* name, int index, int left, int top);
 
@@ -96,6 +105,16 @@ void aktivBereich(const plat::ControlArray<T>& a, int von, int bis, bool an)
         if (T* c = a(i))
             c->setEnabled(an);
 }
+
+// Sets the keyboard order of the window's controls from where they lie: the
+// controls left of rechteSpalte (window pixels) in reading order, frame by
+// frame (a frame's controls before the next frame's), then those from
+// rechteSpalte on from top to bottom. Hidden frames and controls go last, so
+// the order holds for what is shown now.
+void tabfolgeNachLage(QWidget* fenster, int rechteSpalte);
+// The controls that take the focus by the Tab key, in the order the window
+// passes it on (shown ones only), starting at its first.
+QList<QWidget*> tabfolge(QWidget* fenster);
 
 // The device windows' dialog font (8.25 pt unless given).
 QFont fensterSchrift(qreal size = 8.25, bool bold = false);

@@ -123,13 +123,13 @@ void Fahrtregler4_7::erzeugeStatus()
 
 void Fahrtregler4_7::eigeneStellen()
 {
-    // Saving and restoring a parameter set have no function in this window;
+    // Saving and restoring a parameter set have no function in this window
+    // (their buttons exist, hidden);
     // the buttons below them, the status window and the page buttons of
     // pages 1 to 6 stand lower or further right than in the design.
     Command11 = command(this, "Command11", -1, QStringLiteral("Sichern"), 9840, 2640, 1215, 255);
     Command12 = command(this, "Command12", -1, QStringLiteral("Wiederherstellen"), 11160, 2640, 1335, 255);
-    Command11->setEnabled(false);
-    Command12->setEnabled(false);
+    sichtbar({Command11, Command12}, false); // no action: not shown
     const struct {
         QWidget* c;
         int left, top, width, height;

@@ -125,9 +125,7 @@ void FahrtreglerBeetle1::erzeugeFesterBereich()
     Command4 = command(this, "Command4", -1, QString(), 9840, 2040, 2715, 375);
     Command6 = command(this, "Command6", -1, QString(), 9840, 2640, 2715, 375);
 
-    Label7 = label(this, "Label7", -1, QString(), 9840, 3240, 2715, 5295);
-    Label7->setFont(plat::fixedFont(8.25));
-    Label7->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label7 = statusanzeige(this, "Label7", 9840, 3240, 2715, 5295);
 
     Command1 = command(this, "Command1", -1, QString(), 9840, 8640, 2715, 375);
 

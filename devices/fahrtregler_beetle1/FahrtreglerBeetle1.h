@@ -134,7 +134,7 @@ public:
     QPushButton* Command3 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command6 = nullptr;
-    QLabel* Label7 = nullptr;
+    Statusanzeige* Label7 = nullptr;
     QPushButton* Command1 = nullptr;
     plat::ControlArray<QPushButton> Command7; // page buttons 0..4
 

@@ -70,9 +70,8 @@ void Fahrtregler_Kandor9_1::ergaenzeSteuerelemente()
         plat::placeTw(knoepfe[i], rechts, knopfTops[i], spalte, 375);
     Command11 = command(this, "Command11", -1, QStringLiteral("Sichern"), rechts, 2640, 1575, 375);
     Command12 = command(this, "Command12", -1, QStringLiteral("Wiederherstellen"), 11640, 2640, 1575, 375);
-    // Neither button does anything yet: shown greyed.
-    Command11->setEnabled(false);
-    Command12->setEnabled(false);
+    // Neither button has an action: not shown.
+    sichtbar({Command11, Command12}, false);
     plat::placeTw(Label7, rechts, 3600, spalte, 4575);
     plat::placeTw(Command1, rechts, 8280, spalte, 375);
 

@@ -114,9 +114,7 @@ void Powerswitch_V1::erzeugeSteuerelemente()
     Command4 = command(this, "Command4", -1, QString(), 7080, 1320, 2175, 375);
     Command5 = command(this, "Command5", -1, QString(), 7080, 1800, 2175, 375);
     Command3 = command(this, "Command3", -1, QString(), 7080, 2280, 2175, 375);
-    Label1 = label(this, "Label1", -1, QString(), 7080, 2880, 2175, 2295);
-    Label1->setFont(plat::fixedFont(9.75));
-    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1 = statusanzeige(this, "Label1", 7080, 2880, 2175, 2295, 9.75);
     Command2 = command(this, "Command2", -1, QString(), 7080, 5760, 2175, 375);
 }
 

@@ -75,7 +75,7 @@ public:
     QPushButton* Command4 = nullptr;
     QPushButton* Command5 = nullptr;
     QPushButton* Command3 = nullptr;
-    QLabel* Label1 = nullptr;
+    Statusanzeige* Label1 = nullptr;
     QPushButton* Command2 = nullptr;
 
 private:

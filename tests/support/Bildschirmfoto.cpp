@@ -1,6 +1,7 @@
 #include "support/Bildschirmfoto.h"
 
 #include "app/core/Grund.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
@@ -61,6 +62,7 @@ int fotografiere(int argc, char** argv, const std::function<void(Fotograf&)>& bi
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    plat::richteOberflaecheEin();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;

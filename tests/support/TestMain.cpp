@@ -1,6 +1,8 @@
 // Every test program runs real widgets on the offscreen platform, with the
 // scripted dialog service installed. Every test starts as a fresh run: no
 // message answers and no window variables left by the test before.
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "support/ScriptedDialogs.h"
 
 #include "platform/Form.h"
@@ -24,6 +26,7 @@ int main(int argc, char** argv)
                                                                     : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    plat::richteOberflaecheEin();
     plat::setDialogService(&scripted());
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Programmstart);

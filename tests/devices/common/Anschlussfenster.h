@@ -57,7 +57,7 @@ class Anschlussfenster : public plat::Form {
 public:
     Anschlussfenster()
         : MSComm1(new plat::SerialControl(this)),
-          Label7(new QLabel(QStringLiteral("- Statusanzeige -"), this)),
+          Label7(new Statusanzeige(this)),
           Combo1(new QComboBox(this)),
           status(Label7, [this] { return Meldung.value(0); }),
           link(MSComm1, this, &status),
@@ -65,6 +65,7 @@ public:
                 PortPanel::Steuerung{},
                 [this](int i) { return Meldung.value(i); })
     {
+        Label7->setText(QStringLiteral("- Statusanzeige -"));
         auto* layout = new QVBoxLayout(this);
         Combo1->setEditable(true);
         layout->addWidget(Combo1);
@@ -112,7 +113,7 @@ public:
     }
 
     plat::SerialControl* MSComm1;
-    QLabel* Label7;
+    Statusanzeige* Label7;
     QComboBox* Combo1;
     QPushButton* Command[11] = {};
     bool PortOffen = false;

@@ -43,7 +43,7 @@ public:
     {
         Label2 = new QLabel(this);
         Label3 = new QLabel(this);
-        Label7 = new QLabel(this);
+        Label7 = new Statusanzeige(this);
         Command4 = new QPushButton(this);
         Einrichtung e;
         e.statusLabel = Label7;
@@ -58,7 +58,7 @@ public:
 
     QLabel* Label2;
     QLabel* Label3;
-    QLabel* Label7;
+    Statusanzeige* Label7;
     QPushButton* Command4;
     int anzeigen = 0;
 };

@@ -1,7 +1,10 @@
-// The status window's line format on a real label.
+// The status window's line format, and its view.
 #include "devices/common/StatusWindow.h"
 
-#include <QLabel>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include "platform/Twips.h"
 #include <algorithm>
 #include <cstdlib>
 #include "platform/Clock.h"
@@ -52,7 +55,7 @@ TEST(StatusWindow, Lines)
         {"appended after the English heading", "- Status -", false, "", {}, "- Status - " + kopf + "   "},
         {"appended to an empty window", "", false, "", {}, " " + kopf + "   "},
     };
-    QLabel label;
+    Statusanzeige label;
     StatusWindow status(&label, [&] { return kopf; });
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -64,7 +67,7 @@ TEST(StatusWindow, Lines)
 
 TEST(StatusWindow, AddAndReplaceForms)
 {
-    QLabel label;
+    Statusanzeige label;
     QString kopf = QStringLiteral("- Statusanzeige -    ");
     StatusWindow status(&label, [&] { return kopf; });
     status.SetDataStatusfenster(true, QStringLiteral("Kennlinie: "), {});
@@ -136,7 +139,8 @@ TEST(StatusWindow, EveryLineForm)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
-        QLabel label(QStringLiteral("- Statusanzeige -"));
+        Statusanzeige label;
+        label.setText(QStringLiteral("- Statusanzeige -"));
         StatusWindow status(&label, [&] { return M; }, f.gestalt);
         status.SetDataStatusfenster(true, L, B({0x02, 0x41, 0x03}));
         EXPECT_EQ(label.text(), f.erste);
@@ -149,22 +153,18 @@ TEST(StatusWindow, EveryLineForm)
 
 } // namespace
 
-// A chain logs a line after every frame; the label is painted at most every
+// A chain logs a line after every frame; the view is painted at most every
 // few dozen milliseconds, and the last state of the log is always painted.
 TEST(StatusWindow, ABurstOfLinesIsPaintedSparinglyAndCompletely)
 {
     QWidget fenster;
     fenster.resize(400, 400);
-    auto aufbauen = [&](QLabel* l) {
-        l->setGeometry(10, 10, 177, 329);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setTextFormat(Qt::PlainText);
-    };
-    auto* geprueft = new QLabel(&fenster);
-    auto* vorbild = new QLabel(&fenster);
-    aufbauen(geprueft);
-    aufbauen(vorbild);
+    auto* geprueft = new Statusanzeige(&fenster);
+    auto* vorbild = new Statusanzeige(&fenster);
+    for (Statusanzeige* a : {geprueft, vorbild}) {
+        a->setGeometry(10, 10, 177, 329);
+        a->setFont(plat::fixedFont());
+    }
     int malen = 0;
     struct Zaehler : QObject {
         int* n;
@@ -176,7 +176,7 @@ TEST(StatusWindow, ABurstOfLinesIsPaintedSparinglyAndCompletely)
             return false;
         }
     } zaehler(&malen);
-    geprueft->installEventFilter(&zaehler);
+    geprueft->viewport()->installEventFilter(&zaehler);
     StatusWindow status(geprueft, [] { return QStringLiteral("- Statusanzeige -    "); });
     fenster.show();
     plat::waitMs(60);
@@ -192,7 +192,60 @@ TEST(StatusWindow, ABurstOfLinesIsPaintedSparinglyAndCompletely)
     EXPECT_LE(malen, dauer / 40 + 3) << malen << " paints in " << dauer << " ms";
     EXPECT_GE(malen, 1);
     // Right after the burst the text is already whole; the picture follows.
-    plat::waitMs(60);
+    plat::waitMs(Statusanzeige::Malabstand + 40);
+    EXPECT_EQ(geprueft->gezeigterText(), geprueft->text());
     vorbild->setText(geprueft->text());
+    plat::waitMs(20);
+    EXPECT_TRUE(geprueft->endeSichtbar());
     EXPECT_EQ(geprueft->grab().toImage(), vorbild->grab().toImage());
+}
+
+// A log longer than its view shows its newest line at the bottom after every
+// change; it can be scrolled back, and its text selected and copied as it is.
+TEST(StatusWindow, TheViewFollowsItsNewestLineAndCanBeScrolledBackAndCopied)
+{
+    QWidget fenster;
+    fenster.resize(400, 400);
+    auto* anzeige = new Statusanzeige(&fenster);
+    anzeige->setGeometry(10, 10, 177, 160);
+    anzeige->setFont(plat::fixedFont());
+    fenster.show();
+    StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
+    EXPECT_TRUE(anzeige->isReadOnly());
+    EXPECT_TRUE(anzeige->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(anzeige->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    for (int i = 0; i < 30; ++i) {
+        status.SetDataStatusfenster(i == 0, QStringLiteral("Motoren: "), B({0x02, 0x4D, i, 0x03}));
+        plat::waitMs(Statusanzeige::Malabstand + 20);
+        ASSERT_EQ(anzeige->gezeigterText(), anzeige->text()) << i;
+        ASSERT_TRUE(anzeige->endeSichtbar()) << i;
+    }
+    // Wrapped within the width: nothing to scroll sideways, much to scroll back.
+    EXPECT_EQ(anzeige->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(anzeige->verticalScrollBar()->maximum(), 5);
+    EXPECT_EQ(anzeige->verticalScrollBar()->value(), anzeige->verticalScrollBar()->maximum());
+
+    anzeige->verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(anzeige->endeSichtbar());
+    const QString fest = anzeige->text() + QString::fromUtf8(" Erfolgreicher Versand der Daten !");
+    anzeige->setText(fest);
+    plat::waitMs(Statusanzeige::Malabstand + 20);
+    EXPECT_TRUE(anzeige->endeSichtbar());
+
+    anzeige->selectAll();
+    anzeige->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), fest);
+}
+
+// Line ends in a log (the converter test writes LF CR) end one line each.
+TEST(StatusWindow, LineEndsOfTheLogEndOneLineEach)
+{
+    Statusanzeige anzeige;
+    const QString text = QStringLiteral("Gesendet: 1 2 3\n\rEmpfangen: 123");
+    anzeige.setText(text);
+    EXPECT_EQ(anzeige.text(), text);
+    EXPECT_EQ(anzeige.toPlainText(), QStringLiteral("Gesendet: 1 2 3\nEmpfangen: 123"));
+    anzeige.setText(text + QStringLiteral("\n\r- fertig -"));
+    plat::waitMs(Statusanzeige::Malabstand + 20);
+    EXPECT_EQ(anzeige.toPlainText(), QStringLiteral("Gesendet: 1 2 3\nEmpfangen: 123\n- fertig -"));
 }

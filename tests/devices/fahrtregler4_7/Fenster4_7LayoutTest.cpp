@@ -6,6 +6,7 @@
 
 #include "app/main/Fenster.h"
 #include "app/core/Grund.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "support/TempFolder.h"
 
@@ -15,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -280,10 +282,10 @@ TEST_F(Fenster4_7, SteuerungsartUndAuslieferzustandFolgenDenKnoepfen)
     EXPECT_FALSE(w->Auslieferzustand);
 }
 
-TEST_F(Fenster4_7, SichernUndWiederherstellenSindOhneFunktion)
+TEST_F(Fenster4_7, SichernUndWiederherstellenSindOhneFunktionUndVerborgen)
 {
-    EXPECT_FALSE(w->Command11->isEnabled());
-    EXPECT_FALSE(w->Command12->isEnabled());
+    EXPECT_TRUE(w->Command11->isHidden());
+    EXPECT_TRUE(w->Command12->isHidden());
     EXPECT_EQ(w->Command11->text(), "Sichern");
     EXPECT_EQ(w->Command12->text(), "Wiederherstellen");
 }
@@ -523,3 +525,23 @@ TEST(Sprachtabelle, SpalteMitTextenWirdAngewandtFehlendeBleibt)
 }
 
 } // namespace
+
+// Qt's own texts follow the window's language: the standard buttons of a real
+// question box, as the dialog service shows it, read German, English once the
+// window switched to English, German again after switching back.
+TEST_F(Fenster4_7, DieKnoepfeDerMeldungsfensterSprechenDieSpracheDesFensters)
+{
+    auto knoepfe = [] {
+        const auto frage = plat::QtDialogService::fragebox(QStringLiteral("Programm wirklich beenden ?"),
+                                                           QString::fromUtf8("Bitte wählen Sie"));
+        const auto info = plat::QtDialogService::informationsbox(QStringLiteral("x"), QStringLiteral("Meldung"));
+        return QStringList{frage->button(QMessageBox::Yes)->text(), frage->button(QMessageBox::No)->text(),
+                           info->button(QMessageBox::Ok)->text()};
+    };
+    w->SetSprache(0);
+    EXPECT_EQ(knoepfe(), (QStringList{"&Ja", "&Nein", "OK"}));
+    w->SetSprache(2);
+    EXPECT_EQ(knoepfe(), (QStringList{"&Yes", "&No", "&OK"}));
+    w->SetSprache(0);
+    EXPECT_EQ(knoepfe(), (QStringList{"&Ja", "&Nein", "OK"}));
+}

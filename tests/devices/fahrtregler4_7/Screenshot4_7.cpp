@@ -1,8 +1,39 @@
-// Writes pictures of the 4_7 window: every page in German and English, and
-// the H-bridge page with a parallel-output mode (warnings shown).
+// Writes pictures of the 4_7 window: every page in German and English, the
+// H-bridge page with a parallel-output mode (warnings shown), the window on
+// its simulated device after an upload and after a download (the status
+// window with its newest lines), and the quit question as the program asks it.
 //   screenshot_fahrtregler4_7 <folder>
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
+#include "app/core/System.h"
+#include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "platform/SerialControl.h"
+#include "sim/Sim4_7.h"
 #include "support/Bildschirmfoto.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// Shows a question box as the program's dialog service builds it, saves its
+// picture and answers No.
+class Fragebild : public plat::QtDialogService {
+public:
+    Fragebild(Fotograf& f, QString name) : m_f(f), m_name(std::move(name)) {}
+    bool question(const QString& text, const QString& title) override
+    {
+        const auto box = fragebox(text, title);
+        box->show();
+        m_f.speichere(box.get(), m_name);
+        return false;
+    }
+
+private:
+    Fotograf& m_f;
+    QString m_name;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -16,5 +47,27 @@ int main(int argc, char** argv)
         w->Command7_Click(0);
         f.speichere(w, QStringLiteral("fahrtregler4_7_de_modus3_seite0"));
         w->Unload();
+
+        // On the simulated device, port COM7.
+        Sim4_7 geraet;
+        plat::SerialControl::setResolver([&geraet](int n) {
+            return n == 7 ? geraet.slavePath() : QStringLiteral("/nonexistent/zul-port");
+        });
+        w = plat::Forms::show<Fahrtregler4_7>();
+        plat::setComboText(w->Combo1, QStringLiteral("COM7"));
+        w->Command2->click();
+        w->Command3->click();
+        plat::waitMs(Statusanzeige::Malabstand + 40);
+        f.speichere(w, QStringLiteral("fahrtregler4_7_nach_upload"));
+        w->Command4->click();
+        plat::waitMs(Statusanzeige::Malabstand + 40);
+        f.speichere(w, QStringLiteral("fahrtregler4_7_nach_download"));
+        w->Command6->click();
+        w->Unload();
+        plat::SerialControl::setResolver({});
+
+        Fragebild frage(f, QStringLiteral("frage_beenden"));
+        plat::setDialogService(&frage);
+        FrageBeenden();
     });
 }

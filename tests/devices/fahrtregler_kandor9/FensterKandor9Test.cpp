@@ -135,9 +135,9 @@ TEST_F(FensterKandor9, LadenStelltFuenfKanaeleNeutralKanalFuenfOhneKnopf)
     // Local operation greys all five channels.
     EXPECT_FALSE(w->Frame10(4)->isEnabled());
     EXPECT_FALSE(w->Text20->isEnabled());
-    // The buttons without handler and the unread check box stay greyed.
-    EXPECT_FALSE(w->Command11->isEnabled());
-    EXPECT_FALSE(w->Command12->isEnabled());
+    // The buttons without handler are not shown, the unread check box stays greyed.
+    EXPECT_TRUE(w->Command11->isHidden());
+    EXPECT_TRUE(w->Command12->isHidden());
     EXPECT_FALSE(w->Check12->isEnabled());
     // Below firmware level 2 the LED options 5 and 6 are not offered.
     EXPECT_FALSE(w->Option2(5)->isEnabled());
