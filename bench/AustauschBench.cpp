@@ -20,12 +20,17 @@
 // CPU time the tool uses while it waits: a reply wait on a silent line that
 // runs into its one-second deadline, a one-second Warte, and an upload
 // answered by a one-second flood of random bytes. Then the peak resident
-// memory (VmHWM) and a summary table of medians per window and chain.
+// memory (VmHWM) and a summary table of medians per window and chain, with
+// the tool's own share of a gap: the median gap less the pseudo-terminal
+// round trip measured in the same run (before and after the windows), which
+// is all the host adds to a gap and moves with its load.
 // Exits with 1 when a chain fails or a target is missed:
-//   wall <= 1.03 x (wire + latencies) and CPU <= 3 % of wall for every window
+//   the tool's own share <= 0.1 ms and CPU <= 3 % of wall for every window
 //   and chain (medians over the runs), an idle one-second wait under 5 ms CPU,
-//   the flood under 25 % of wall, VmHWM < 80 MB. Exits with 2 when it cannot
-//   run at all (no X server for --x11, no window of that name).
+//   the flood under 25 % of wall, VmHWM < 80 MB. The ratio wall / (wire +
+//   latencies) is printed, not enforced: its room is a few round trips, so it
+//   follows the host's load. Exits with 2 when it cannot run at all (no X
+//   server for --x11, no window of that name).
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
 #include "devices/common/Geraetefenster.h"
@@ -60,7 +65,7 @@
 
 namespace {
 
-constexpr double ZielVerhaeltnis = 1.03;
+constexpr double ZielEigenanteilMs = 0.1;
 constexpr double ZielCpuAnteil = 0.03;
 constexpr double ZielWarteCpuMs = 5.0;
 constexpr double ZielFlutAnteil = 0.25;
@@ -186,9 +191,12 @@ struct Ergebnis {
     }
     double verhaeltnis() const { return med([](const Messung& m) { return m.verhaeltnis(); }); }
     double cpuAnteil() const { return med([](const Messung& m) { return m.cpuAnteil(); }); }
-    bool erfuellt() const
+    double lueckeMs() const { return med([](const Messung& m) { return m.reaktionMedianMs; }); }
+    // The median gap less what the host alone needs for it.
+    double eigenanteilMs(double rundlaufMs) const { return lueckeMs() - rundlaufMs; }
+    bool erfuellt(double rundlaufMs) const
     {
-        return !fehlgeschlagen && !laeufe.empty() && verhaeltnis() <= ZielVerhaeltnis
+        return !fehlgeschlagen && !laeufe.empty() && eigenanteilMs(rundlaufMs) <= ZielEigenanteilMs
                && cpuAnteil() <= ZielCpuAnteil;
     }
 };
@@ -546,9 +554,13 @@ int main(int argc, char** argv)
     std::printf(KopfFormat, "window", "chain", "run", "wall ms", "wire ms", "lat ms", "ratio", "cpu ms", "cpu/wall",
                 "gap ms", "gaps ms", "max gap", "paints");
 
+    // The host's share of every gap, before and after the windows.
+    const double rundlaufVorherUs = ptyRundlaufUs();
     std::vector<Ergebnis> ergebnisse;
     for (const Fenstereintrag* f : auswahl)
         missFenster(*f, e, ordner, ergebnisse);
+    const double rundlaufNachherUs = ptyRundlaufUs();
+    const double rundlaufMs = (rundlaufVorherUs + rundlaufNachherUs) / 2.0 / 1000.0;
 
     // The waits on the 4_7 window when it ran, else on the first.
     size_t wartFenster = 0;
@@ -566,26 +578,26 @@ int main(int argc, char** argv)
         geladen += b->geladen();
 
     std::printf("\nsummary (medians over %d runs)\n", e.laeufe);
-    std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s  %s\n", "window", "chain", "wall ms", "wire ms", "lat ms",
-                "ratio", "cpu/wall", "gap ms", "target");
+    std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s  %s\n", "window", "chain", "wall ms", "wire ms", "lat ms",
+                "ratio", "cpu/wall", "gap ms", "own ms", "target");
     bool ziele = true;
     for (const Ergebnis& r : ergebnisse) {
-        const bool ok = r.erfuellt();
+        const bool ok = r.erfuellt(rundlaufMs);
         ziele = ziele && ok;
         if (r.laeufe.empty()) {
-            std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s  FAILED\n", r.fenster.c_str(), r.kette, "-", "-", "-",
-                        "-", "-", "-");
+            std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s  FAILED\n", r.fenster.c_str(), r.kette, "-", "-",
+                        "-", "-", "-", "-", "-");
             continue;
         }
-        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.3f  %s\n", r.fenster.c_str(), r.kette,
+        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.3f %7.3f  %s\n", r.fenster.c_str(), r.kette,
                     r.med([](const Messung& m) { return m.wandMs; }),
                     r.med([](const Messung& m) { return m.leitungMs; }),
                     r.med([](const Messung& m) { return m.latenzMs; }), r.verhaeltnis(), 100.0 * r.cpuAnteil(),
-                    r.med([](const Messung& m) { return m.reaktionMedianMs; }),
-                    ok ? "met" : (r.fehlgeschlagen ? "FAILED" : "MISSED"));
+                    r.lueckeMs(), r.eigenanteilMs(rundlaufMs), ok ? "met" : (r.fehlgeschlagen ? "FAILED" : "MISSED"));
     }
-    std::printf("\npseudo-terminal round trip without the tool (part of every gap): median %.0f us\n",
-                ptyRundlaufUs());
+    std::printf("\npseudo-terminal round trip without the tool (part of every gap): median %.0f us before the "
+                "windows, %.0f us after; own ms = gap ms - %.3f ms\n",
+                rundlaufVorherUs, rundlaufNachherUs, rundlaufMs);
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());
     const bool warteOk = warten.gemessen && warten.fristErreicht && warten.antwortwartenCpuMs < ZielWarteCpuMs
                          && warten.warteCpuMs < ZielWarteCpuMs;
@@ -602,9 +614,9 @@ int main(int argc, char** argv)
     const bool hwmOk = hwm >= 0 && hwm < ZielHwmKb;
     std::printf("peak memory VmHWM with %d device windows opened: %.1f MB\n", geladen, hwm / 1024.0);
     ziele = ziele && warteOk && flutOk && hwmOk;
-    std::printf("targets (ratio <= %.2f, cpu <= %.0f %% per window and chain; idle waits < %.0f ms cpu; "
+    std::printf("targets (own share <= %.1f ms, cpu <= %.0f %% per window and chain; idle waits < %.0f ms cpu; "
                 "flood <= %.0f %% cpu; VmHWM < %ld MB): %s\n",
-                ZielVerhaeltnis, 100 * ZielCpuAnteil, ZielWarteCpuMs, 100 * ZielFlutAnteil, ZielHwmKb / 1024,
+                ZielEigenanteilMs, 100 * ZielCpuAnteil, ZielWarteCpuMs, 100 * ZielFlutAnteil, ZielHwmKb / 1024,
                 ziele ? "met" : "MISSED");
     std::fflush(stdout);
 

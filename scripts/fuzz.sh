@@ -5,8 +5,8 @@
 #                                                       into tests/fuzz/corpus/<name>
 # FUZZ_WORKERS=n runs n processes per target (default 1) and FUZZ_BUILD_JOBS=n
 # builds with n jobs (default: every core); keep both small on a shared machine.
-# fuzz_antwort and fuzz_anzeige cover every device window (the first byte of an
-# input picks the window).
+# fuzz_antwort, fuzz_anzeige, fuzz_status and fuzz_remote cover every device
+# window (the first byte of an input picks the window).
 # New inputs are kept in build-fuzz/corpus/<target>; crashes are written to
 # build-fuzz/crashes/ and end the run with a failure.
 set -euo pipefail

@@ -1,5 +1,4 @@
 #include "devices/common/Fahrtregler44Basis.h"
-#include "devices/common/Statuswerte.h"
 
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/Geraetefenster.h"
@@ -238,49 +237,6 @@ std::vector<kette::Downloadschritt> Satzschritte(const std::vector<Satzschritt>&
         l.push_back(s);
     }
     return l;
-}
-
-using namespace statuswerte;
-
-namespace {
-
-constexpr int Mindestlaenge = 16;   // STX, "R", 12 channel bytes, battery, ETX
-constexpr int Akkubyte = 15;
-
-// Byte nr of the reply, counted from 1 at the STX.
-} // namespace
-
-void Statusabfrage(Geraetefenster& f, const Statusfelder& s)
-{
-    kette::Statusabfrage abfrage;
-    abfrage.label = QString::fromUtf8("Eingangskanäle/Motoren");
-    abfrage.knopf = s.knopf;
-    abfrage.regel = [] { return Laengenregel{Mindestlaenge, 'R', Annahme::Ablehnen, Annahme::Ablehnen}; };
-    abfrage.vorher = [s] {
-        for (const auto& [i, l] : s.empfaenger->items())
-            l->clear();
-        for (const auto& [i, l] : s.ausgaenge->items())
-            l->clear();
-    };
-    abfrage.zeige = [s](const QByteArray& antwort) {
-        for (int k = 0; k < 4; ++k) {
-            const int e = byteAn(antwort, 3 * k + 3);
-            const int r = byteAn(antwort, 3 * k + 4);
-            const int m = r == Rueckwaerts ? -byteAn(antwort, 3 * k + 5) : byteAn(antwort, 3 * k + 5);
-            const float empfaenger = float(e - EmpfaengerNeutral) / float(EmpfaengerHub) * 100.0f;
-            (*s.empfaenger)(k)->setText(plat::formatNumber(double(empfaenger), 0));
-            if (k < 3)
-                (*s.ausgaenge)(k)->setText(plat::formatNumber(m / 2.55, 0));
-        }
-        Akkudaten& a = *s.akku;
-        a.Akkurohwert = short(byteAn(antwort, Akkubyte));
-        a.Akkuspannung = ::Akkuspannung(a.Akkurohwert, a.VoltProStufe);
-        const QString volt = plat::formatNumber(double(a.Akkuspannung), 1);
-        const bool werkszustand = s.werkszustand->isChecked();
-        s.spannung->setText(werkszustand ? QStringLiteral("(") + volt : volt);
-        s.einheit->setText(werkszustand ? QStringLiteral("V)") : QStringLiteral("V"));
-    };
-    kette::fuehreAus(f, abfrage);
 }
 
 } // namespace basis44

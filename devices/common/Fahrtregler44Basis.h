@@ -197,21 +197,6 @@ struct Satzschritt {
 std::vector<kette::Downloadschritt> Satzschritte(const std::vector<Satzschritt>& schritte,
                                                  std::function<rec::Built(char)> baue);
 
-// The live status group: four receiver values, three outputs, the battery.
-struct Statusfelder {
-    QPushButton* knopf = nullptr;                  // Command10
-    plat::ControlArray<QLabel>* empfaenger = nullptr; // Label20(0..3)
-    plat::ControlArray<QLabel>* ausgaenge = nullptr;  // Label45(0..2)
-    QLabel* spannung = nullptr;                    // Label26
-    QLabel* einheit = nullptr;                     // Label27
-    QCheckBox* werkszustand = nullptr;             // Check2: the reading in brackets
-    Akkudaten* akku = nullptr;                     // Akkurohwert, Akkuspannung, VoltProStufe
-};
-// One query "?R" and its readings. The reply carries per receiver input its
-// value and the direction and value of the output behind it, then the raw
-// battery count:  STX "R" (E1 R1 M1) .. (E4 R4 M4) Akku ETX.
-void Statusabfrage(Geraetefenster& f, const Statusfelder& s);
-
 // The chain buttons of both windows (upload Command3, download Command4,
 // curve file Command5, live status Command10, remote send Command9), the
 // remote page and the two help labels, wired to W's handlers.

@@ -38,6 +38,7 @@ class Fernsteuerung;
 namespace kette {
 struct Upload;
 struct Download;
+struct Statusabfrage;
 }
 namespace lese {
 class Leser;
@@ -163,6 +164,7 @@ public:
     // ---- Live status ------------------------------------------------------------------
     // "Aktualisieren": one "?R", receivers, motors and battery.
     void Command10_Click();
+    kette::Statusabfrage Statuskette();
 
     // ---- Fixed area -----------------------------------------------------------------
     QLabel* Label1 = nullptr; // the window's description

@@ -31,7 +31,6 @@
 // Every framed reply is logged; only one of 11 bytes or more with "R" at
 // byte 2 is shown.
 #include "devices/common/Fahrtregler45Basis.h"
-#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
@@ -173,7 +172,6 @@ bool Fahrtregler45Basis::lesbar(const QLineEdit* box)
     return x >= -32768 && x <= 32767;
 }
 
-using namespace statuswerte;
 
 namespace {
 
@@ -376,42 +374,19 @@ void Fahrtregler45Basis::Command4_Click()
 
 // ---- Live status ----
 
-namespace {
-
-constexpr int Mindestlaenge = 11;
-
-QString empfaengerText(int b)
+kette::Statusabfrage Fahrtregler45Basis::Statuskette()
 {
-    const float prozent = float(b - EmpfaengerNeutral) / float(EmpfaengerHub) * 100.0f;
-    return plat::formatNumber(double(prozent), 0);
+    kette::Statusabfrage a;
+    a.knopf = Command10;
+    a.mindestlaenge = 11;
+    a.leeren = kette::Labels(Label20, 0, 3);
+    kette::StatusZweiMotoren(a, Label20);
+    a.felder.push_back({kette::Statusfeld::Art::Empfaenger, Label20(4), 9});
+    a.akku = kette::Statusakku{10, this, Label26, nullptr, nullptr};
+    return a;
 }
-
-QString motorText(int richtung, int wert)
-{
-    return plat::formatNumber(double(richtung == Rueckwaerts ? -wert : wert) / 2.55, 0);
-}
-
-} // namespace
 
 void Fahrtregler45Basis::Command10_Click()
 {
-    kette::Statusabfrage a;
-    a.label = QString::fromUtf8("Eingangskanäle/Motoren");
-    a.knopf = Command10;
-    a.regel = [] { return Laengenregel{Mindestlaenge, 'R', Annahme::Ablehnen, Annahme::Ablehnen}; };
-    a.vorher = [this] {
-        for (int i = 0; i <= 3; ++i)
-            Label20(i)->clear();
-    };
-    a.zeige = [this](const QByteArray& r) {
-        Label20(0)->setText(empfaengerText(byteAn(r, 3)));
-        Label20(1)->setText(empfaengerText(byteAn(r, 4)));
-        Label20(3)->setText(motorText(byteAn(r, 5), byteAn(r, 6)));
-        Label20(2)->setText(motorText(byteAn(r, 7), byteAn(r, 8)));
-        Label20(4)->setText(empfaengerText(byteAn(r, 9)));
-        Akkurohwert = short(byteAn(r, 10));
-        Akkuspannung = ::Akkuspannung(Akkurohwert, VoltProStufe);
-        Label26->setText(plat::formatNumber(double(Akkuspannung), 1));
-    };
-    kette::fuehreAus(*this, a);
+    kette::fuehreAus(*this, Statuskette());
 }

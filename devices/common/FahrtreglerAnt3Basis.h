@@ -31,6 +31,7 @@ class Leser;
 namespace kette {
 struct Upload;
 struct Download;
+struct Statusabfrage;
 }
 
 class FahrtreglerAnt3Basis : public Geraetefenster, public ParameterAnt3, public Sollkurve, public Elemente47 {
@@ -92,6 +93,7 @@ public:
     // ---- Live status (StatusAnt3.cpp) -----------------------------------------
     // "Aktualisieren": one query, the readings shown in Frame7.
     void Command10_Click();
+    kette::Statusabfrage Statuskette();
 
     // ---- Remote page (Elemente47) ----------------------------------------------
     // "Werte senden / Motoren triggern".

@@ -1,7 +1,6 @@
 // The exchanges of a window of the antweight controller 3 design with its
 // device, its curve page, remote page and help files.
 #include "devices/common/FahrtreglerAnt3Basis.h"
-#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/Fernsteuerung.h"
@@ -16,7 +15,6 @@
 // the shared upload chain.
 // ---------------------------------------------------------------------------
 
-using namespace statuswerte;
 
 namespace {
 
@@ -314,39 +312,22 @@ constexpr int Gruppenbytes = 3;
 
 } // namespace
 
-void FahrtreglerAnt3Basis::Command10_Click()
+kette::Statusabfrage FahrtreglerAnt3Basis::Statuskette()
 {
     kette::Statusabfrage a;
-    a.label = QString::fromUtf8("Eingangskanäle/Motoren");
     a.knopf = Command10;
     const int gruppen = m_bauart.kanaele;
     const int akkubyte = Gruppenbytes * gruppen + 3;
-    const int mindestlaenge = akkubyte + 1; // through the ETX
-    a.regel = [mindestlaenge] { return Laengenregel{mindestlaenge, 'R', Annahme::Ablehnen, Annahme::Ablehnen}; };
-    a.vorher = [this] {
-        for (const auto& [i, l] : Label20.items())
-            l->clear();
-        for (const auto& [i, l] : Label45.items())
-            l->clear();
-    };
-    a.zeige = [this, gruppen, akkubyte](const QByteArray& antwort) {
-        for (int i = 0; i < gruppen; ++i) {
-            const int e = byteAn(antwort, 3 * i + 3);
-            const int richtung = byteAn(antwort, 3 * i + 4);
-            const int m = byteAn(antwort, 3 * i + 5);
-            const float prozent = float(e - EmpfaengerNeutral) / EmpfaengerHub * 100.0f;
-            Label20(i)->setText(plat::formatNumber(double(prozent), 0));
-            if (QLabel* motor = Label45(i))
-                motor->setText(plat::formatNumber((richtung == Rueckwaerts ? -m : m) / 2.55, 0));
-        }
-        Akkurohwert = short(byteAn(antwort, akkubyte));
-        Akkuspannung = ::Akkuspannung(Akkurohwert, VoltProStufe);
-        const QString volt = plat::formatNumber(double(Akkuspannung), 1);
-        const bool klammer = Check2->isChecked();
-        Label26->setText(klammer ? QStringLiteral("(") + volt : volt);
-        Label27->setText(klammer ? QStringLiteral("V)") : QStringLiteral("V"));
-    };
-    kette::fuehreAus(*this, a);
+    a.mindestlaenge = akkubyte + 1; // through the ETX
+    a.leeren = kette::Labels({&Label20, &Label45});
+    kette::Statusgruppen(a, kette::Labels(Label20, 0, gruppen - 1), kette::Labels(Label45, 0, gruppen - 1));
+    a.akku = kette::Statusakku{akkubyte, this, Label26, Label27, Check2};
+    return a;
+}
+
+void FahrtreglerAnt3Basis::Command10_Click()
+{
+    kette::fuehreAus(*this, Statuskette());
 }
 
 // ---------------------------------------------------------------------------

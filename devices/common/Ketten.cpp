@@ -1,10 +1,14 @@
 #include "devices/common/Ketten.h"
 
 #include "app/core/System.h"
+#include "devices/common/Akkutabelle.h"
 #include "devices/common/Geraetefenster.h"
+#include "devices/common/Statuswerte.h"
 #include "platform/Clock.h"
+#include "platform/Numbers.h"
 #include "platform/SerialControl.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -331,6 +335,85 @@ bool fuehreAus(Geraetefenster& f, const Download& d)
 
 // ---- Status query and remote record -------------------------------------------
 
+Laengenregel Statusabfrage::regel() const
+{
+    return Laengenregel{mindestlaenge, buchstabe, Annahme::Ablehnen, Annahme::Ablehnen};
+}
+
+void Statusabfrage::leere() const
+{
+    for (QLabel* l : leeren)
+        if (l)
+            l->clear();
+}
+
+Annahme Statusabfrage::werteAus(const QByteArray& puffer) const
+{
+    const Annahme a = regel()(puffer);
+    if (a != Annahme::Parsen)
+        return a;
+    using namespace statuswerte;
+    for (const Statusfeld& feld : felder) {
+        const int b = byteAn(puffer, feld.byte);
+        double wert = b;
+        if (feld.art == Statusfeld::Art::Empfaenger) {
+            wert = double(empfaengerProzent(b));
+        } else if (feld.art == Statusfeld::Art::Motor) {
+            const int m = byteAn(puffer, feld.byte + 1);
+            wert = double(b == Rueckwaerts ? -m : m) / 2.55;
+        }
+        feld.label->setText(plat::formatNumber(wert, 0));
+    }
+    if (akku) {
+        Akkudaten& d = *akku->akku;
+        d.Akkurohwert = short(byteAn(puffer, akku->byte));
+        d.Akkuspannung = ::Akkuspannung(d.Akkurohwert, d.VoltProStufe);
+        const QString volt = plat::formatNumber(double(d.Akkuspannung), 1);
+        const bool inKlammern = akku->klammer && akku->klammer->isChecked();
+        akku->spannung->setText(inKlammern ? QStringLiteral("(") + volt : volt);
+        if (akku->einheit)
+            akku->einheit->setText(inKlammern ? QStringLiteral("V)") : QStringLiteral("V"));
+    }
+    if (danach)
+        danach();
+    return a;
+}
+
+void Statusgruppen(Statusabfrage& s, const std::vector<QLabel*>& empfaenger, const std::vector<QLabel*>& motoren)
+{
+    for (size_t i = 0; i < empfaenger.size(); ++i) {
+        const int byte = 3 * int(i) + 3;
+        s.felder.push_back({Statusfeld::Art::Empfaenger, empfaenger[i], byte});
+        if (i < motoren.size() && motoren[i])
+            s.felder.push_back({Statusfeld::Art::Motor, motoren[i], byte + 1});
+    }
+}
+
+void StatusZweiMotoren(Statusabfrage& s, const plat::ControlArray<QLabel>& labels)
+{
+    s.felder.push_back({Statusfeld::Art::Empfaenger, labels(0), 3});
+    s.felder.push_back({Statusfeld::Art::Empfaenger, labels(1), 4});
+    s.felder.push_back({Statusfeld::Art::Motor, labels(3), 5});
+    s.felder.push_back({Statusfeld::Art::Motor, labels(2), 7});
+}
+
+std::vector<QLabel*> Labels(const plat::ControlArray<QLabel>& a, int von, int bis)
+{
+    std::vector<QLabel*> l;
+    for (int i = von; i <= bis; ++i)
+        l.push_back(a(i));
+    return l;
+}
+
+std::vector<QLabel*> Labels(std::initializer_list<const plat::ControlArray<QLabel>*> arrays)
+{
+    std::vector<QLabel*> l;
+    for (const plat::ControlArray<QLabel>* a : arrays)
+        for (const auto& [i, label] : a->items())
+            l.push_back(label);
+    return l;
+}
+
 bool fuehreAus(Geraetefenster& f, const Statusabfrage& s)
 {
     if (!f.MSComm1->portOpen())
@@ -343,16 +426,16 @@ bool fuehreAus(Geraetefenster& f, const Statusabfrage& s)
 
     if (s.knopf)
         s.knopf->setEnabled(false);
-    const Laengenregel regel = s.regel();
     link.EingangLeeren();
     plat::DoEvents();
     const bool gesendet = link.senden(abfrage(s.buchstabe, s.fuellbyte));
     plat::DoEvents();
-    if (s.vorher)
-        s.vorher();
+    s.leere();
     bool komplett = false;
     if (gesendet)
-        komplett = link.Empfangsschleife(regel, s.zeige, regel.volleLaenge, false, s.label, s.loeschen).komplett;
+        komplett = link.Empfangsschleife([&s](const QByteArray& b) { return s.werteAus(b); }, {},
+                                         s.mindestlaenge, false, s.label, s.loeschen)
+                       .komplett;
     if (s.knopf && !f.isUnloaded() && f.verbunden())
         s.knopf->setEnabled(true);
     plat::DoEvents();

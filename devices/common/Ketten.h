@@ -22,15 +22,20 @@
 // alive until it returns.
 #include "devices/common/DeviceLink.h"
 #include "devices/common/Record.h"
+#include "platform/Controls.h"
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 class Geraetefenster;
+class QCheckBox;
+class QLabel;
 class QPushButton;
+struct Akkudaten;
 
 namespace kette {
 
@@ -228,16 +233,72 @@ bool fuehreAus(Geraetefenster& f, const Download& d);
 
 // ---- Status query and remote record -------------------------------------------
 
+// One reading of the live-status reply and the label that shows it. Byte
+// numbers count from 1 at the STX.
+struct Statusfeld {
+    enum class Art {
+        Empfaenger, // a receiver input in percent: (byte - 94) / 34 x 100 in
+                    // single precision, "#0" (0 shows -276, 255 shows 474)
+        Motor,      // a motor output in percent: the byte after `byte` / 2.55
+                    // in double precision, negative when `byte` (the
+                    // direction) is 2, "0" (-100 .. 100)
+        Roh,        // the byte unscaled, "#0"
+    };
+    Art art = Art::Empfaenger;
+    QLabel* label = nullptr;
+    int byte = 3;
+};
+
+// The battery reading of the reply: the raw count into the window's
+// variables, the volts "#0.0" into a label.
+struct Statusakku {
+    int byte = 0;
+    Akkudaten* akku = nullptr;     // Akkurohwert, Akkuspannung, VoltProStufe
+    QLabel* spannung = nullptr;
+    QLabel* einheit = nullptr;     // "V" ("V)" in brackets); none: left alone
+    QCheckBox* klammer = nullptr;  // ticked: the reading in brackets
+};
+
+// The live-status query "?R" and how its reply is read, as one table. The
+// acceptance and the reading need no port (leere, werteAus), so they can be
+// run on any bytes; fuehreAus runs them on what the device sends.
 struct Statusabfrage {
     char buchstabe = 'R';
     int fuellbyte = DeviceLink::Fuellbyte;
-    QString label;                       // every framed buffer is logged under it
+    QString label = QString::fromUtf8("Eingangskanäle/Motoren"); // every framed buffer is logged under it
     bool loeschen = true;
     QPushButton* knopf = nullptr;        // greyed while the query waits
-    std::function<Laengenregel()> regel; // by firmware level
-    std::function<void()> vorher;        // after sending (clears the readings)
-    std::function<void(const QByteArray&)> zeige;
+    // The reply: the letter at byte 2 and at least this many bytes, through
+    // the ETX, so it holds every byte read; anything else keeps the wait
+    // going.
+    int mindestlaenge = 0;
+    std::vector<QLabel*> leeren;         // emptied after sending; without a reply they stay empty
+    std::vector<Statusfeld> felder;
+    std::optional<Statusakku> akku;
+    std::function<void()> danach;        // after the readings of a reply
+
+    Laengenregel regel() const;
+    // The labels as sending leaves them.
+    void leere() const;
+    // One framed buffer: judged by the rule, read into the labels when taken.
+    Annahme werteAus(const QByteArray& puffer) const;
 };
+
+// The groups of three bytes from byte 3 on, one per receiver input: the
+// input, then the direction and the value of the motor output behind it.
+// Group i shows in empfaenger[i] and motoren[i]; an output without a label
+// (fewer or null) is not shown.
+void Statusgruppen(Statusabfrage& s, const std::vector<QLabel*>& empfaenger, const std::vector<QLabel*>& motoren);
+
+// Two receiver inputs (bytes 3, 4) in labels 0 and 1, then two motor
+// outputs: the first (direction byte 5) in label 3, the second (byte 7) in
+// label 2.
+void StatusZweiMotoren(Statusabfrage& s, const plat::ControlArray<QLabel>& labels);
+
+// The labels von..bis of a control array (null where it has none).
+std::vector<QLabel*> Labels(const plat::ControlArray<QLabel>& a, int von, int bis);
+// Every label of the arrays.
+std::vector<QLabel*> Labels(std::initializer_list<const plat::ControlArray<QLabel>*> arrays);
 
 // False when refused (port closed, another chain) or without a reply.
 bool fuehreAus(Geraetefenster& f, const Statusabfrage& s);

@@ -4,6 +4,7 @@
 // battery reading and its button) inside its frame, with its query. Header
 // only: both windows build it into their own libraries.
 #include "devices/common/Fahrtregler44Basis.h"
+#include "devices/common/Ketten.h"
 #include "devices/common/Steuerelemente.h"
 
 namespace basis44 {
@@ -60,20 +61,22 @@ protected:
         Command10 = ctl::command(rahmen, "Command10", -1, QString(), 1320, 1260, 2175, 375);
     }
 
-    // "Aktualisieren": one query "?R" of fenster, its readings into the
-    // group; werkszustand (Check2) puts the voltage in brackets, akku keeps
-    // the reading.
-    void fragStatusAb(Geraetefenster& fenster, QCheckBox* werkszustand, Akkudaten* akku)
+public:
+    // "Aktualisieren": the query "?R" and the reading of its reply into the
+    // group: per receiver input its value and the direction and value of the
+    // output behind it, then the raw battery count,
+    //   STX "R" (E1 R1 M1) .. (E4 R4 M4) Akku ETX;
+    // werkszustand (Check2) puts the voltage in brackets, akku keeps the
+    // reading.
+    kette::Statusabfrage statuskette(QCheckBox* werkszustand, Akkudaten* akku)
     {
-        Statusfelder s;
-        s.knopf = Command10;
-        s.empfaenger = &Label20;
-        s.ausgaenge = &Label45;
-        s.spannung = Label26;
-        s.einheit = Label27;
-        s.werkszustand = werkszustand;
-        s.akku = akku;
-        Statusabfrage(fenster, s);
+        kette::Statusabfrage a;
+        a.knopf = Command10;
+        a.mindestlaenge = 16; // STX, "R", 12 channel bytes, battery, ETX
+        a.leeren = kette::Labels({&Label20, &Label45});
+        kette::Statusgruppen(a, kette::Labels(Label20, 0, 3), kette::Labels(Label45, 0, 2));
+        a.akku = kette::Statusakku{15, akku, Label26, Label27, werkszustand};
+        return a;
     }
 };
 

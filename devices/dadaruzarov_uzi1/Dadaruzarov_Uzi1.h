@@ -87,6 +87,7 @@ public:
     void Command4_Click(); // download: P W T Z S, the file curve
     const kette::Download& Downloadkette();
     void Command10_Click(); // live status "?R"
+    kette::Statusabfrage Statuskette();
 
     // ---- Remote page ------------------------------------------------------------
     Fernsteuerung& Fern();

@@ -86,9 +86,11 @@ void Dadaruzarov_Uzi1::Command4_Click()
     kette::fuehreAus(*this, Downloadkette());
 }
 
+kette::Statusabfrage Dadaruzarov_Uzi1::Statuskette() { return statuskette(Check2, this); }
+
 void Dadaruzarov_Uzi1::Command10_Click()
 {
-    fragStatusAb(*this, Check2, this);
+    kette::fuehreAus(*this, Statuskette());
 }
 
 // ---- Remote ------------------------------------------------------------------

@@ -28,6 +28,7 @@
 namespace kette {
 struct Upload;
 struct Download;
+struct Statusabfrage;
 }
 
 class Fahrtregler4_1 : public Geraetefenster,
@@ -80,6 +81,7 @@ public:
     const kette::Download& Downloadkette();
     // "Aktualisieren": the live receiver and motor values.
     void Command10_Click();
+    kette::Statusabfrage Statuskette();
 
     // ---- Fixed area ---------------------------------------------------------------
     // Label1, Frame1, Combo1, Label2, Label3, Frame2, Check2, Command1..4, Command6, Label7: familie7::Festbereich.

@@ -10,7 +10,6 @@
 //
 // Queries carry no filler (STX "?" letter ETX); replies carry no letter.
 #include "devices/fahrtregler4_1/Fahrtregler4_1.h"
-#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/DeviceLink.h"
@@ -21,24 +20,9 @@
 
 #include <algorithm>
 
-using namespace statuswerte;
-
 namespace {
 
 constexpr int OhneFueller = -1;
-
-// Receiver input 94 is the stick's neutral, 34 steps are full travel.
-
-QString empfaengerText(int wert)
-{
-    const float prozent = float(wert - EmpfaengerNeutral) / float(EmpfaengerHub) * 100.0f;
-    return plat::formatNumber(double(prozent), 0);
-}
-
-QString motorText(int richtung, int wert)
-{
-    return plat::formatNumber((richtung == Rueckwaerts ? -wert : wert) / 2.55, 0);
-}
 
 } // namespace
 
@@ -196,30 +180,24 @@ void Fahrtregler4_1::Command4_Click()
 // Live status
 // ---------------------------------------------------------------------------
 
-void Fahrtregler4_1::Command10_Click()
+kette::Statusabfrage Fahrtregler4_1::Statuskette()
 {
     // The layout is chosen once: from level 4 the reply carries receiver 3
     // at byte 9 and is 10 bytes long.
     const bool dritterEmpfaenger = FirmwareStufe >= 4;
     kette::Statusabfrage a;
     a.fuellbyte = OhneFueller;
-    a.label = QString::fromUtf8("Eingangskanäle/Motoren");
     a.loeschen = false;
     a.knopf = Command10;
-    a.regel = [dritterEmpfaenger] {
-        return Laengenregel{dritterEmpfaenger ? 10 : 9, 'R', Annahme::Ablehnen, Annahme::Ablehnen};
-    };
-    a.vorher = [this] {
-        for (int i = 0; i <= 3; ++i)
-            Label20(i)->clear();
-    };
-    a.zeige = [this, dritterEmpfaenger](const QByteArray& p) {
-        Label20(0)->setText(empfaengerText(byteAn(p, 3)));
-        Label20(1)->setText(empfaengerText(byteAn(p, 4)));
-        Label20(3)->setText(motorText(byteAn(p, 5), byteAn(p, 6)));
-        Label20(2)->setText(motorText(byteAn(p, 7), byteAn(p, 8)));
-        if (dritterEmpfaenger)
-            Label20(4)->setText(empfaengerText(byteAn(p, 9)));
-    };
-    kette::fuehreAus(*this, a);
+    a.mindestlaenge = dritterEmpfaenger ? 10 : 9;
+    a.leeren = kette::Labels(Label20, 0, 3);
+    kette::StatusZweiMotoren(a, Label20);
+    if (dritterEmpfaenger)
+        a.felder.push_back({kette::Statusfeld::Art::Empfaenger, Label20(4), 9});
+    return a;
+}
+
+void Fahrtregler4_1::Command10_Click()
+{
+    kette::fuehreAus(*this, Statuskette());
 }

@@ -108,6 +108,7 @@ public:
     // "Aktualisieren": one query "?R", its readings into Frame7.
     // The reading is kept in Akkurohwert and Akkuspannung (Akkudaten).
     void Command10_Click();
+    kette::Statusabfrage Statuskette();
 
     // ---- Remote page (Fahrtregler4_4_Remote.cpp) --------------------------------
     // The shared remote page on this window's four channels.

@@ -2,9 +2,11 @@
 // Frame7 by the status query the 4_4 generation shares.
 #include "devices/fahrtregler4_4/Fahrtregler4_4.h"
 
-#include "devices/common/Fahrtregler44Basis.h"
+#include "devices/common/Ketten.h"
+
+kette::Statusabfrage Fahrtregler4_4::Statuskette() { return statuskette(Check2, this); }
 
 void Fahrtregler4_4::Command10_Click()
 {
-    fragStatusAb(*this, Check2, this);
+    kette::fuehreAus(*this, Statuskette());
 }

@@ -25,6 +25,7 @@ class Fernsteuerung;
 namespace kette {
 struct Upload;
 struct Download;
+struct Statusabfrage;
 }
 class StatusWindow;
 class PortPanel;
@@ -91,6 +92,9 @@ public:
     // outputs, battery and (firmware level 2) channel-3 values and shows them
     // in Frame7. Command10 is greyed while the query waits.
     void Command10_Click();
+    // The query and the reading of its reply, for the window's present
+    // firmware level.
+    kette::Statusabfrage Statuskette();
 
     // ---- Remote drive (Fahrtregler4_7_Remote.cpp) -----------------------------
     // The validity time as the device's code (15, 45, 75).

@@ -25,6 +25,7 @@
 namespace kette {
 struct Upload;
 struct Download;
+struct Statusabfrage;
 }
 
 class FahrtreglerAnt2 : public Geraetefenster,
@@ -65,6 +66,7 @@ public:
     void Command4_Click();
     // "Aktualisieren": one live status query.
     void Command10_Click();
+    kette::Statusabfrage Statuskette();
     const kette::Upload& Uploadkette();
     const kette::Download& Downloadkette();
 

@@ -15,7 +15,6 @@
 // Live status: one "?R" per click; the receiver inputs and both motors in
 // percent.
 #include "devices/fahrtregler_ant2/FahrtreglerAnt2.h"
-#include "devices/common/Statuswerte.h"
 
 #include "app/core/System.h"
 #include "devices/common/ErsteGeneration.h"
@@ -25,23 +24,10 @@
 
 #include <algorithm>
 
-using namespace statuswerte;
-
 namespace {
 
-// Receiver input 94 is the stick's neutral, 34 steps are full travel.
 constexpr int StatusMindestlaenge = 9; // STX "R" six values ETX
 constexpr short StufeKreuzmischer = 3;
-
-QString ganz(double v) { return QString::number(plat::roundHalfEvenToInt(v)); }
-
-QString motor(const QByteArray& p, int richtung)
-{
-    int m = byteAn(p, richtung + 1);
-    if (byteAn(p, richtung) == Rueckwaerts)
-        m = -m;
-    return ganz(double(m) / 2.55);
-}
 
 } // namespace
 
@@ -123,25 +109,21 @@ const kette::Download& FahrtreglerAnt2::Downloadkette()
 
 void FahrtreglerAnt2::Command4_Click() { kette::fuehreAus(*this, Downloadkette()); }
 
-void FahrtreglerAnt2::Command10_Click()
+kette::Statusabfrage FahrtreglerAnt2::Statuskette()
 {
     kette::Statusabfrage a;
     a.fuellbyte = -1;
     a.label = Meldung(texteAnt2::Statuszeile);
     a.knopf = Command10;
-    // Anything framed is logged; only an "R" frame of every byte read is the reply.
-    a.regel = [] { return Laengenregel{StatusMindestlaenge, 'R', Annahme::Ablehnen, Annahme::Ablehnen}; };
-    a.vorher = [this] {
-        for (const auto& [i, l] : Label20.items())
-            l->clear();
-    };
-    a.zeige = [this](const QByteArray& p) {
-        for (int i = 0; i < 2; ++i)
-            Label20(i)->setText(
-                ganz(double(byteAn(p, 3 + i) - EmpfaengerNeutral) / double(EmpfaengerHub) * 100.0));
-        // The first motor group is the right motor, the second the left one.
-        Label20(3)->setText(motor(p, 5));
-        Label20(2)->setText(motor(p, 7));
-    };
-    kette::fuehreAus(*this, a);
+    // Anything framed is logged; only an "R" frame of every byte read is the
+    // reply. The first motor group is the right motor, the second the left one.
+    a.mindestlaenge = StatusMindestlaenge;
+    a.leeren = kette::Labels({&Label20});
+    kette::StatusZweiMotoren(a, Label20);
+    return a;
+}
+
+void FahrtreglerAnt2::Command10_Click()
+{
+    kette::fuehreAus(*this, Statuskette());
 }

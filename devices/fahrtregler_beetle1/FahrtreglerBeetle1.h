@@ -84,8 +84,10 @@ public:
     void Command4_Click();
     // "Werte senden / Motoren triggern": the record R of the remote page.
     void Command9_Click();
+    rec::Built RemoteTelegramm();
     // "Aktualisieren": the live receiver, motor and battery values.
     void Command10_Click();
+    kette::Statusabfrage Statuskette();
     const kette::Upload& Uploadkette();
     const kette::Download& Downloadkette();
 

@@ -20,36 +20,16 @@
 // family: the filler of its queries and the length of a whole record reply.
 // The windows stay loaded between inputs (the parsers only store bytes).
 #include "Fuzzfenster.h"
+#include "Strom.h"
 
 #include "devices/common/DeviceLink.h"
 
 #include <cstdint>
-#include <cstdlib>
 
+using fuzz::Leser;
 using fuzz::pruefe;
 
 namespace {
-
-struct Leser {
-    const uint8_t* p;
-    size_t n;
-    bool leer() const { return n == 0; }
-    uint8_t byte()
-    {
-        if (!n)
-            return 0;
-        --n;
-        return *p++;
-    }
-    QByteArray bytes(size_t k)
-    {
-        k = std::min(k, n);
-        QByteArray b(reinterpret_cast<const char*>(p), int(k));
-        p += k;
-        n -= k;
-        return b;
-    }
-};
 
 struct Schritt {
     int volleLaenge = 0;
@@ -96,59 +76,16 @@ Schritt schritt(const kette::Upload& u, int wahl)
     return s;
 }
 
-// Arbitrary stream: pieces of arbitrary bytes after arbitrary pauses, with
-// passes on the waits' tick in between.
+// Arbitrary stream through the step's acceptance and parser.
 void strom(const kette::Upload& u, Leser& in)
 {
     const Schritt s = schritt(u, in.byte());
-    const qint64 tick = 1 + in.byte() % 8;
-    Antwortsammler sammler(s.volleLaenge, 0, DeviceLink::RuheMs);
-    QByteArray alles;
-    qint64 t = 0, letzteAenderung = 0;
-    int beurteilt = -1;
-    bool komplett = false;
-
-    auto pass = [&](const QByteArray& neu) {
-        const bool letzterPass = t > DeviceLink::AntwortfristMs;
-        alles += neu;
-        if (!neu.isEmpty())
-            letzteAenderung = t;
-        sammler.empfange(neu, t);
-        const QByteArray& b = sammler.puffer();
-        pruefe(alles.endsWith(b));
-        pruefe(b.startsWith(DeviceLink::STX) || (b == alles && !alles.contains(DeviceLink::STX)));
-        if (sammler.reif(t, letzterPass)) {
-            pruefe(b.size() >= 2 && b.startsWith(DeviceLink::STX) && b.endsWith(DeviceLink::ETX));
-            pruefe(b.size() != beurteilt);
-            if (s.volleLaenge > 0 && b.size() < s.volleLaenge)
-                pruefe(letzterPass || t - letzteAenderung >= DeviceLink::RuheMs);
-            beurteilt = b.size();
-            const Annahme a = s.annahme ? s.annahme(b) : Annahme::Parsen;
-            komplett = a != Annahme::Ablehnen;
-            if (a == Annahme::Parsen && s.parser)
-                s.parser(b);
-        }
-        return komplett || letzterPass;
-    };
-
-    while (!in.leer()) {
-        const qint64 pause = in.byte() % 64;
-        const QByteArray stueck = in.bytes(in.byte() % 32);
-        const qint64 ende = t + pause;
-        while (t + tick < ende) {
-            t += tick;
-            if (pass(QByteArray()))
-                return;
-        }
-        t = ende;
-        if (pass(stueck))
-            return;
-    }
-    while (t <= DeviceLink::AntwortfristMs + tick) {
-        t += tick;
-        if (pass(QByteArray()))
-            return;
-    }
+    fuzz::strom(s.volleLaenge, in, [&s](const QByteArray& b) {
+        const Annahme a = s.annahme ? s.annahme(b) : Annahme::Parsen;
+        if (a == Annahme::Parsen && s.parser)
+            s.parser(b);
+        return a;
+    });
 }
 
 // A whole record reply of the window's family, in pieces within the quiet
@@ -212,10 +149,6 @@ void pruefeTafel()
 }
 
 } // namespace
-
-// The font configuration keeps caches for the life of the process; they are
-// no leak of the windows'.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -15,6 +15,7 @@
 //   - when the download's check before sending passes, every record and point
 //     it writes builds, so nothing is ever half-sent.
 #include "Fuzzfenster.h"
+#include "Strom.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,35 +26,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+using fuzz::Leser;
 using fuzz::pruefe;
 
 namespace {
-
-struct Leser {
-    const uint8_t* p;
-    size_t n;
-    uint8_t byte()
-    {
-        if (!n)
-            return 0;
-        --n;
-        return *p++;
-    }
-    // Text up to the next 0xFF, as Latin-1 or UTF-8 by its first byte.
-    QString text()
-    {
-        size_t i = 0;
-        while (i < n && p[i] != 0xFF)
-            ++i;
-        const QByteArray b(reinterpret_cast<const char*>(p), int(i));
-        const size_t weiter = i < n ? i + 1 : i;
-        p += weiter;
-        n -= weiter;
-        if (b.isEmpty())
-            return QString();
-        return (b.at(0) & 1) ? QString::fromUtf8(b.mid(1)) : QString::fromLatin1(b.mid(1));
-    }
-};
 
 struct Abbild {
     QList<QByteArray> saetze;
@@ -148,10 +124,6 @@ void zeigeUnterschied(const fuzz::Fensterzeile& zeile, const Abbild& a, const Ab
 }
 
 } // namespace
-
-// The font configuration keeps caches for the life of the process; they are
-// no leak of the windows'.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -4,6 +4,7 @@
 // the targets take the acceptance rules, the parsers, the read-back and the
 // record builders. The first byte of an input picks the row.
 #include "app/core/Grund.h"
+#include "devices/common/Fernsteuerung.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Ketten.h"
 #include "platform/Dialogs.h"
@@ -73,12 +74,31 @@ struct Fensterzeile {
     std::function<bool()> leseAnzeige;
     // The box refused by the last read-back, where the window notes one.
     std::function<std::optional<rec::FieldError>()> lesefehler;
+    // The live-status query and the reading of its reply as the window's
+    // "Aktualisieren" uses them at the window's firmware level (none: the
+    // window has no live status).
+    std::function<std::optional<kette::Statusabfrage>()> status;
+    std::function<void(short)> setzeStufe;
+    // The remote page and the record its "Werte senden" sends (none: the
+    // window has no remote page).
+    std::function<Fernsteuerung*()> fern;
+    std::function<rec::Built()> remoteTelegramm;
 };
 
 template <class W, class = void>
 struct HatLesefehler : std::false_type {};
 template <class W>
 struct HatLesefehler<W, std::void_t<decltype(std::declval<W&>().Lesefehler)>> : std::true_type {};
+
+template <class W, class = void>
+struct HatStatus : std::false_type {};
+template <class W>
+struct HatStatus<W, std::void_t<decltype(std::declval<W&>().Statuskette())>> : std::true_type {};
+
+template <class W, class = void>
+struct HatFern : std::false_type {};
+template <class W>
+struct HatFern<W, std::void_t<decltype(std::declval<W&>().RemoteTelegramm())>> : std::true_type {};
 
 template <class W>
 Fensterzeile zeile(const char* name, Familie f)
@@ -113,6 +133,17 @@ Fensterzeile zeile(const char* name, Familie f)
         else
             return std::nullopt;
     };
+    z.status = []() -> std::optional<kette::Statusabfrage> {
+        if constexpr (HatStatus<W>::value)
+            return plat::Forms::instance<W>()->Statuskette();
+        else
+            return std::nullopt;
+    };
+    z.setzeStufe = [](short stufe) { plat::Forms::instance<W>()->FirmwareStufe = stufe; };
+    if constexpr (HatFern<W>::value) {
+        z.fern = [] { return &plat::Forms::instance<W>()->Fern(); };
+        z.remoteTelegramm = [] { return plat::Forms::instance<W>()->RemoteTelegramm(); };
+    }
     return z;
 }
 
@@ -169,3 +200,7 @@ inline void starteAnwendung(int* argc, char*** argv)
 }
 
 } // namespace fuzz
+
+// Every window target: the font configuration keeps caches for the life of
+// the process; they are no leak of the windows'.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }

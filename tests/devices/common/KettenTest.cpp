@@ -2,6 +2,7 @@
 // exact bytes each chain sends, the offset its records are parsed at, skip
 // entries versus stop after a missing acknowledgement, the identity verdict,
 // firmware levels by date and the rule for a lost last curve point.
+#include "devices/common/Akkutabelle.h"
 #include "devices/common/Geraetefenster.h"
 #include "devices/common/Ketten.h"
 #include "platform/SerialControl.h"
@@ -9,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -335,5 +337,73 @@ TEST(Firmwarestufe, JedeGrenzeNurNachDerVorigen)
         EXPECT_EQ(kette::Firmwarestufe(QString::fromLatin1(c.datum), ab), c.stufe) << c.datum;
     EXPECT_EQ(kette::Firmwarestufe(QStringLiteral("01.05.2018"), {}, 3), 3) << "no levels: unchanged";
 }
+
+// The reading of a live-status reply by its table, without a port: each
+// kind of reading at the ends of its range, the battery in and out of
+// brackets, and a reply refused for its length or letter, which changes no
+// label and no battery variable.
+struct Statusfall {
+    const char* name;
+    QByteArray antwort;
+    bool klammer;
+    Annahme annahme;
+    const char* empfaenger, *motor, *roh, *volt, *einheit;
+};
+
+class Statustabelle : public ::testing::TestWithParam<Statusfall> {};
+
+TEST_P(Statustabelle, LiestNurEineGenommeneAntwortInIhreLabels)
+{
+    const Statusfall& c = GetParam();
+    QLabel empfaenger(QStringLiteral("e")), motor(QStringLiteral("m")), roh(QStringLiteral("r")),
+        volt(QStringLiteral("1.0")), einheit(QStringLiteral("V"));
+    QCheckBox klammer;
+    klammer.setChecked(c.klammer);
+    Akkudaten akku;
+    akku.VoltProStufe = 0.12854f;
+    akku.Akkurohwert = 7;
+    akku.Akkuspannung = 0.9f;
+    kette::Statusabfrage s;
+    s.mindestlaenge = 8; // STX "R" E R M roh akku ETX
+    s.leeren = {&empfaenger, &motor};
+    kette::Statusgruppen(s, {&empfaenger}, {&motor});
+    s.felder.push_back({kette::Statusfeld::Art::Roh, &roh, 6});
+    s.akku = kette::Statusakku{7, &akku, &volt, &einheit, &klammer};
+    s.leere();
+    EXPECT_EQ(empfaenger.text(), QString());
+    EXPECT_EQ(roh.text(), QStringLiteral("r")) << "a label the query does not empty keeps its text";
+
+    EXPECT_EQ(s.werteAus(c.antwort), c.annahme);
+    EXPECT_EQ(empfaenger.text(), QString::fromUtf8(c.empfaenger));
+    EXPECT_EQ(motor.text(), QString::fromUtf8(c.motor));
+    EXPECT_EQ(roh.text(), QString::fromUtf8(c.roh));
+    EXPECT_EQ(volt.text(), QString::fromUtf8(c.volt));
+    EXPECT_EQ(einheit.text(), QString::fromUtf8(c.einheit));
+    if (c.annahme == Annahme::Ablehnen) {
+        EXPECT_EQ(akku.Akkurohwert, 7);
+        EXPECT_EQ(akku.Akkuspannung, 0.9f);
+    } else {
+        EXPECT_EQ(akku.Akkurohwert, static_cast<unsigned char>(c.antwort.at(6)));
+    }
+}
+
+const Statusfall statusfaelle[] = {
+    {"Neutral", QByteArray::fromHex("0252 5e 01 00 00 64 03"), false, Annahme::Parsen, "0", "0", "0", "12.9", "V"},
+    {"VolleAusschlaege", QByteArray::fromHex("0252 80 01 ff ff 64 03"), false, Annahme::Parsen, "100", "100", "255",
+     "12.9", "V"},
+    {"Rueckwaerts", QByteArray::fromHex("0252 3c 02 ff 01 00 03"), false, Annahme::Parsen, "-100", "-100", "1", "0.0",
+     "V"},
+    {"Bereichsenden", QByteArray::fromHex("0252 00 02 01 00 ff 03"), false, Annahme::Parsen, "-276", "-0", "0",
+     "32.8", "V"},
+    {"Oben", QByteArray::fromHex("0252 ff 00 80 00 ff 03"), true, Annahme::Parsen, "474", "50", "0", "(32.8", "V)"},
+    {"Ueberlang", QByteArray::fromHex("0252 5e 01 00 00 64 03 03"), false, Annahme::Parsen, "0", "0", "0", "12.9",
+     "V"},
+    {"ZuKurz", QByteArray::fromHex("0252 5e 01 00 00 03"), true, Annahme::Ablehnen, "", "", "r", "1.0", "V"},
+    {"FremderBuchstabe", QByteArray::fromHex("0253 5e 01 00 00 64 03"), false, Annahme::Ablehnen, "", "", "r", "1.0",
+     "V"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Antworten, Statustabelle, ::testing::ValuesIn(statusfaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
