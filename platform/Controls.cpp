@@ -7,8 +7,16 @@
 #include <QStyleOption>
 
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QLineEdit>
 
@@ -94,6 +102,128 @@ ClickImage::ClickImage(QWidget* parent) : ClickLabel(QString(), parent)
 }
 
 void ClickImage::setPicture(const QPixmap& p) { setPixmap(p); }
+
+QStringList wrapCaption(const QFont& font, const QString& text, int width, int height)
+{
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(t, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << t.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+
+    const QFontMetrics fm(font);
+    const int flags = Qt::AlignLeft | Qt::AlignTop;
+    while (lines.size() > 1
+           && fm.boundingRect(QRect(0, 0, width, height), flags, lines.join(QLatin1Char('\n'))).height() > height)
+        lines.removeLast();
+    for (QString& line : lines) {
+        while (line.endsWith(QLatin1Char(' ')) || line.endsWith(QChar::LineSeparator))
+            line.chop(1);
+        if (fm.horizontalAdvance(line) > width)
+            line = fm.elidedText(line, Qt::ElideRight, width);
+    }
+    return lines;
+}
+
+QSize captionSize(const QWidget* c)
+{
+    QRect r;
+    QString text;
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    if (auto* l = qobject_cast<const QLabel*>(c)) {
+        if (!l->wordWrap() || l->textFormat() == Qt::RichText
+            || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return {};
+        const int m = l->margin();
+        r = l->contentsRect().adjusted(m, m, -m, -m);
+        text = l->text();
+        flags = int(l->alignment()) | Qt::TextWordWrap;
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(c)) {
+        if (!b->property("wordWrap").toBool())
+            return {};
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        const bool check = qobject_cast<const QCheckBox*>(b) != nullptr;
+        r = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+        text = b->text();
+    } else {
+        return {};
+    }
+    if (text.isEmpty())
+        return {};
+    const QRect noetig = c->fontMetrics().boundingRect(QRect(r.left(), 0, r.width(), 0x7fff), flags, text);
+    return {c->width() + std::max(0, noetig.width() - r.width()), noetig.height() + c->height() - r.height()};
+}
+
+namespace {
+
+// The original toolkit sets the caption of a check box or option button
+// about 3 pixels from its box, and the designs' twip widths were made for
+// that; the default styles leave twice as much.
+class CaptionSpacing : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_CheckBoxLabelSpacing || metric == PM_RadioButtonLabelSpacing)
+            return std::min(3, QProxyStyle::pixelMetric(metric, option, widget));
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle* captionSpacing()
+{
+    static QPointer<CaptionSpacing> style;
+    if (!style)
+        style = new CaptionSpacing;
+    return style;
+}
+
+// Draws a check box or option button with its caption wrapped into the
+// contents area beside the box.
+void paintWrapped(QAbstractButton* b, QStyleOptionButton& o, QStyle::ControlElement control,
+                  QStyle::SubElement contents)
+{
+    QStylePainter p(b);
+    const QRect r = b->style()->subElementRect(contents, &o, b);
+    const QString caption = wrapCaption(b->font(), o.text, r.width(), r.height()).join(QLatin1Char('\n'));
+    o.text.clear();
+    p.drawControl(control, o);
+    b->style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter, o.palette, b->isEnabled(), caption,
+                             QPalette::WindowText);
+}
+
+} // namespace
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) { setStyle(captionSpacing()); }
+
+void CheckBox::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    paintWrapped(this, o, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents);
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) { setStyle(captionSpacing()); }
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    paintWrapped(this, o, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents);
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
 namespace {
 

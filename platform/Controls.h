@@ -1,8 +1,10 @@
 #pragma once
 // What Qt's widgets lack for the windows of this program:
-// clickable labels and images, control arrays with an index passed to the
-// handler, option buttons that can be cleared, combo boxes that take items
-// without selecting one, and a picture box with its own coordinate system.
+// clickable labels and images, check boxes and option buttons whose caption
+// wraps, control arrays with an index passed to the handler, option buttons
+// that can be cleared, combo boxes that take items without selecting one,
+// and a picture box with its own coordinate system.
+#include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
 #include <QLabel>
@@ -40,6 +42,46 @@ public:
     explicit ClickImage(QWidget* parent = nullptr);
     void setPicture(const QPixmap& p);
 };
+
+// A check box and an option button whose caption wraps at word boundaries
+// over as many lines as the control's height holds, beside the box and
+// centred on it as a single line is; the whole control takes the click. A
+// caption that still does not fit shows the whole lines that do (and a word
+// wider than the control ends in "..."), never half a line.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+    Q_PROPERTY(bool wordWrap READ wordWrap CONSTANT)
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    bool wordWrap() const { return true; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+    Q_PROPERTY(bool wordWrap READ wordWrap CONSTANT)
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+    bool wordWrap() const { return true; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override;
+};
+
+// The lines of text wrapped at word boundaries to width in font fm, as many
+// as fit into height (at least the first); a line still wider than width is
+// elided.
+QStringList wrapCaption(const QFont& font, const QString& text, int width, int height);
+
+// The size control c needs to show its whole caption at its present width:
+// for a label that wraps and for a CheckBox or OptionButton the height of
+// the wrapped caption, and a width beyond the present one where a single
+// word does not fit; an invalid size for other controls and empty captions.
+QSize captionSize(const QWidget* c);
 
 // A control array: controls of one kind that share a name and a handler,
 // told apart by their index.

@@ -44,16 +44,15 @@ QFont fixedFont(qreal pointSize, bool bold)
 QFont uiFont(qreal pointSize, bool bold)
 {
     // The windows' captions were measured for a narrow 8 pt dialog font;
-    // where that font is missing a condensed sans keeps them inside their
-    // controls.
+    // where that font is missing a narrow sans of about its height and width
+    // keeps them inside their controls, else a condensed one.
     const QStringList families = QFontDatabase::families();
-    QFont f;
-    if (families.contains(QStringLiteral("MS Sans Serif")))
-        f = QFont(QStringLiteral("MS Sans Serif"));
-    else if (families.contains(QStringLiteral("DejaVu Sans Condensed")))
-        f = QFont(QStringLiteral("DejaVu Sans Condensed"));
-    else
-        f = QApplication::font();
+    QFont f = QApplication::font();
+    for (const char* name : {"MS Sans Serif", "Liberation Sans Narrow", "DejaVu Sans Condensed"})
+        if (families.contains(QLatin1String(name))) {
+            f = QFont(QLatin1String(name));
+            break;
+        }
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;

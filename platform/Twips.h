@@ -17,7 +17,8 @@ void sizeTw(QWidget* window, int width, int height);
 // "Courier New" where installed, else the system's fixed-pitch font.
 QFont fixedFont(qreal pointSize = 8.25, bool bold = false);
 // The default dialog font of the windows ("MS Sans Serif" 8.25 pt where
-// installed, else a condensed sans, else the system's general font).
+// installed, else "Liberation Sans Narrow", else a condensed sans, else the
+// system's general font).
 QFont uiFont(qreal pointSize = 8.25, bool bold = false);
 
 } // namespace plat

@@ -17,7 +17,7 @@ need_packages() {
   fi
 }
 
-BASE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+BASE_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-serialport-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-dejavu-extra fonts-liberation)
 
 # Optimised lightly and without debug information (the tool waits on its
 # devices, not on its processor), and each library's sources compiled

@@ -19,37 +19,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <tuple>
 
 using namespace ctl;
-
-namespace {
-
-// A check box whose caption wraps within its width, as the design draws the
-// long captions; the whole box takes the click.
-class Umbruchkaestchen : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton o;
-        initStyleOption(&o);
-        const QString beschriftung = o.text;
-        o.text.clear();
-        p.drawControl(QStyle::CE_CheckBox, o);
-        const QRect r = style()->subElementRect(QStyle::SE_CheckBoxContents, &o, this);
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(r, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, beschriftung);
-    }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
 
 Fahrtregler45Basis::Fahrtregler45Basis(const Modell45& modell, QWidget* parent)
     : Geraetefenster(*modell.texte, parent), Parameter45(modell.voltProStufe, modell.grundstufe), m_modell(modell)
@@ -98,12 +70,6 @@ void Fahrtregler45Basis::einrichten()
     std::tie(anschluss.suche, anschluss.verbinden, anschluss.trennen, anschluss.abbruch) =
         std::make_tuple(Command8, Command2, Command6, Command1);
     richteEin(anschluss, &Image3);
-}
-
-QCheckBox* Fahrtregler45Basis::umbruchkaestchen(QWidget* eltern, const char* name, int left, int top, int width,
-                                                int height)
-{
-    return neu<Umbruchkaestchen>(eltern, name, -1, left, top, width, height);
 }
 
 Fahrtregler45Basis::~Fahrtregler45Basis() = default;
@@ -184,11 +150,11 @@ void Fahrtregler45Basis::erzeugeSeite0()
     Frame3 = frame(this, "Frame3", -1, QString(), 120, 3240, 9495, 2055);
     for (int i = 0; i < 6; ++i)
         Option1.add(i, option(Frame3, "Option1", i, 240, 255 + 225 * i, 2895));
-    Check1 = umbruchkaestchen(Frame3, "Check1", 3120, 255, 4455, m_modell.check1Hoehe);
+    Check1 = check(Frame3, "Check1", -1, 3120, 255, 4455, m_modell.check1Hoehe);
     const Platz45& c4 = m_modell.check4;
-    Check4 = umbruchkaestchen(Frame3, "Check4", c4.left, c4.top, c4.width, c4.height);
-    Check6 = umbruchkaestchen(Frame3, "Check6", 3120, 705, 4455, 435);
-    Check9 = umbruchkaestchen(Frame3, "Check9", 3120, 1380, 4455, 255);
+    Check4 = check(Frame3, "Check4", -1, c4.left, c4.top, c4.width, c4.height);
+    Check6 = check(Frame3, "Check6", -1, 3120, 705, 4455, 435);
+    Check9 = check(Frame3, "Check9", -1, 3120, 1380, 4455, 255);
     Label38 = label(Frame3, "Label38", -1, QString(), 240, 1650, 7335, 390);
     schrift(Label38, 8.25, true);
     textfarbe(Label38, QColor(200, 0, 0));

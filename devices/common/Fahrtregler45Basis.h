@@ -274,8 +274,6 @@ protected:
     // Pages, design texts, handlers, port panel: once every control exists.
     void einrichten();
 
-    // A check box whose caption wraps within its width.
-    QCheckBox* umbruchkaestchen(QWidget* eltern, const char* name, int left, int top, int width, int height);
 
     // ---- Hooks of the device windows (the defaults are the plain form) -----------
     // Factory display: after the common steps.

@@ -26,6 +26,13 @@ void Geraetefenster::SetSprache(short AktSprache)
 {
     if (sprache::SetSprache(this, m_texte, Meldung, AktSprache))
         nachSprache();
+    ctl::einpassen(this);
+}
+
+void Geraetefenster::showEvent(QShowEvent* e)
+{
+    ctl::einpassen(this);
+    plat::Form::showEvent(e);
 }
 
 Geraetefenster::Einrichtung Geraetefenster::Standardeinrichtung(Statusanzeige* Label7, QLabel* Label2, QLabel* Label3,

@@ -69,7 +69,8 @@ public:
     // ---- Language -------------------------------------------------------------
     // 0 German, 2 English: title, captions, tool tips and the message table,
     // then nachSprache(); 1 only records the choice program-wide; other codes
-    // do nothing.
+    // change no text. The captions are then fitted into their controls
+    // (ctl::einpassen).
     void SetSprache(short AktSprache);
     void Image3_Click(int Index) { SetSprache(short(Index)); }
     // The window's message texts in the language last applied.
@@ -166,6 +167,10 @@ protected:
     // Runs after every language applied with texts (codes 0 and 2): the
     // window's own captions that depend on state.
     virtual void nachSprache() {}
+
+    // Fits the captions into their controls (ctl::einpassen) before the
+    // window shows.
+    void showEvent(QShowEvent* e) override;
 
     // Names the window, gives it the window font and its fixed size in twips.
     void fensterform(const QString& name, int breiteTw, int hoeheTw);

@@ -24,7 +24,7 @@ QPushButton* command(QWidget* parent, const char* name, int index, const QString
 QRadioButton* option(QWidget* parent, const char* name, int index, int left, int top, int width, int height,
                      const QString& text)
 {
-    auto* c = neu<QRadioButton>(parent, name, index, left, top, width, height);
+    auto* c = neu<plat::OptionButton>(parent, name, index, left, top, width, height);
     c->setText(text);
     return c;
 }
@@ -32,7 +32,7 @@ QRadioButton* option(QWidget* parent, const char* name, int index, int left, int
 QCheckBox* check(QWidget* parent, const char* name, int index, int left, int top, int width, int height,
                  const QString& text)
 {
-    auto* c = neu<QCheckBox>(parent, name, index, left, top, width, height);
+    auto* c = neu<plat::CheckBox>(parent, name, index, left, top, width, height);
     c->setText(text);
     return c;
 }
@@ -82,7 +82,7 @@ void modusknoepfe(const std::vector<Moduszeile>& zeilen, plat::ControlArray<QRad
                   const std::function<int(int)>& hilfeIndex)
 {
     for (const Moduszeile& m : zeilen) {
-        optionen.add(m.modus, option(m.rahmen, optionName, m.modus, 360, m.top, m.width));
+        optionen.add(m.modus, option(m.rahmen, optionName, m.modus, 360, m.top, m.width, m.height));
         const int hilfe = hilfeIndex ? hilfeIndex(m.modus) : m.modus;
         hilfen.add(hilfe, hilfeLabel(m.rahmen, hilfeName, hilfe, 120, m.top));
     }
@@ -153,6 +153,35 @@ void sammle(QWidget* w, QList<QWidget*>& out)
         sammle(k, out);
 }
 
+// The designed size of c: its geometry unless that is still the one
+// einpassen gave it (a control placed anew since keeps its new place).
+QRect entwurf(QWidget* c)
+{
+    if (c->geometry() == c->property("zul_eingepasst").toRect())
+        return c->property("zul_entwurf").toRect();
+    return c->geometry();
+}
+
+// Whether r stays inside c's frame and covers no sibling of c that the
+// designed rect did not cover already.
+bool hatPlatz(QWidget* c, const QRect& r, const QRect& entworfen)
+{
+    QWidget* rahmen = c->parentWidget();
+    QRect innen = rahmen->contentsRect();
+    innen.setTop(std::min(innen.top(), entworfen.top()));
+    if (!innen.contains(r))
+        return false;
+    for (QObject* o : rahmen->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == c || w->isWindow())
+            continue;
+        const QRect g = w->geometry();
+        if (g.intersects(r) && !g.intersects(entworfen))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void tabfolgeNachLage(QWidget* fenster, int rechteSpalte)
@@ -185,6 +214,36 @@ QList<QWidget*> tabfolge(QWidget* fenster)
             folge << w;
     } while (w && w != fenster);
     return folge;
+}
+
+void einpassen(QWidget* fenster)
+{
+    for (QWidget* c : fenster->findChildren<QWidget*>()) {
+        if (c->isWindow())
+            continue;
+        const QRect entworfen = entwurf(c);
+        const QSize noetig = plat::captionSize(c);
+        if (!noetig.isValid())
+            continue;
+        QRect r = entworfen;
+        // With the designed size the caption's lines are counted at the
+        // designed width; a wider control may need fewer.
+        c->setGeometry(entworfen);
+        const QSize s = plat::captionSize(c);
+        const QRect breiter(r.topLeft(), QSize(std::max(r.width(), s.width()), r.height()));
+        if (breiter != r && hatPlatz(c, breiter, entworfen))
+            r = breiter;
+        c->setGeometry(r);
+        const QSize h = plat::captionSize(c);
+        const QRect hoeher(r.topLeft(), QSize(r.width(), std::max(r.height(), h.height())));
+        if (hoeher != r && hatPlatz(c, hoeher, entworfen))
+            r = hoeher;
+        c->setGeometry(r);
+        if (r == entworfen)
+            continue;
+        c->setProperty("zul_entwurf", entworfen);
+        c->setProperty("zul_eingepasst", r);
+    }
 }
 
 QFont fensterSchrift(qreal size, bool bold) { return plat::uiFont(size, bold); }

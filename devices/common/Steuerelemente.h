@@ -52,6 +52,8 @@ QGroupBox* frame(QWidget* parent, const char* name, int index, const QString& ti
                  int width, int height);
 QPushButton* command(QWidget* parent, const char* name, int index, const QString& text, int left, int top,
                      int width, int height);
+// Option buttons and check boxes wrap their caption over the lines their
+// height holds (plat::OptionButton, plat::CheckBox).
 QRadioButton* option(QWidget* parent, const char* name, int index, int left, int top, int width,
                      int height = 255, const QString& text = QString());
 QCheckBox* check(QWidget* parent, const char* name, int index, int left, int top, int width,
@@ -80,6 +82,7 @@ struct Moduszeile {
     int modus;
     QGroupBox* rahmen;
     int top, width;
+    int height = 255;
 };
 void modusknoepfe(const std::vector<Moduszeile>& zeilen, plat::ControlArray<QRadioButton>& optionen,
                   const char* optionName, plat::ControlArray<plat::ClickLabel>& hilfen, const char* hilfeName,
@@ -115,6 +118,14 @@ void tabfolgeNachLage(QWidget* fenster, int rechteSpalte);
 // The controls that take the focus by the Tab key, in the order the window
 // passes it on (shown ones only), starting at its first.
 QList<QWidget*> tabfolge(QWidget* fenster);
+
+// Lets every label, check box and option button of the window whose caption
+// needs more room than its designed size gives grow inside its frame, to the
+// right and downwards as far as the caption needs, while it covers no other
+// control it did not cover before; its place stays. A control whose caption
+// fits again goes back to its designed size. Runs after each language
+// switch and when the window is shown.
+void einpassen(QWidget* fenster);
 
 // The device windows' dialog font (8.25 pt unless given).
 QFont fensterSchrift(qreal size = 8.25, bool bold = false);

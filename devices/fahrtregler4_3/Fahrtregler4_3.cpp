@@ -140,25 +140,28 @@ void Fahrtregler4_3::erzeugeSeite2()
     for (int i = 0; i <= 3; ++i)
         Option5.add(i, option(Frame7, "Option5", i, 240, 660 + 300 * i, 9015));
     Option5(0)->setChecked(true);
-    Check7 = check(Frame7, "Check7", -1, 240, 1980, 9135);
-    Check8 = check(Frame7, "Check8", -1, 240, 2280, 9135);
-    Label16 = label(Frame7, "Label16", -1, QString(), 240, 2700, 5535);
-    Text5 = text(Frame7, "Text5", -1, QStringLiteral("20"), 5880, 2700, 615);
-    Label17 = label(Frame7, "Label17", -1, QString(), 240, 3000, 5535);
-    Text6 = text(Frame7, "Text6", -1, QStringLiteral("20"), 5880, 3000, 615);
-    Label18 = label(Frame7, "Label18", -1, QString(), 6600, 2700, 2775, 555);
+    // Check7's caption takes two lines.
+    Check7 = check(Frame7, "Check7", -1, 240, 1980, 9135, 435);
+    Check8 = check(Frame7, "Check8", -1, 240, 2460, 9135);
+    Label16 = label(Frame7, "Label16", -1, QString(), 240, 2880, 5535);
+    Text5 = text(Frame7, "Text5", -1, QStringLiteral("20"), 5880, 2880, 615);
+    Label17 = label(Frame7, "Label17", -1, QString(), 240, 3180, 5535);
+    Text6 = text(Frame7, "Text6", -1, QStringLiteral("20"), 5880, 3180, 615);
+    Label18 = label(Frame7, "Label18", -1, QString(), 6600, 2880, 2775, 555);
 }
 
 void Fahrtregler4_3::erzeugeSeite3()
 {
     Frame8 = frame(this, "Frame8", -1, QString(), 120, SeitenOben, Seitenbreite, 3615);
     Label20 = label(Frame8, "Label20", -1, QString(), 240, 300, 9015, 495);
-    // Code 1 shares its row with the response delay.
+    // Code 1 shares its row with the response delay, its caption takes two
+    // lines.
     for (int i = 0; i <= 6; ++i)
-        Option6.add(i, option(Frame8, "Option6", i, 240, 900 + 360 * i, i == 1 ? 6615 : 9135, 315));
+        Option6.add(i, option(Frame8, "Option6", i, 240, 900 + 360 * i + (i >= 2 ? 120 : 0),
+                              i == 1 ? 6615 : 9135, i == 1 ? 435 : 315));
     Option6(0)->setChecked(true);
-    Label23 = label(Frame8, "Label23", -1, QString(), 6960, 1290, 1575);
-    Text7 = text(Frame8, "Text7", -1, QStringLiteral("20"), 8640, 1260, 615);
+    Label23 = label(Frame8, "Label23", -1, QString(), 6960, 1380, 1575);
+    Text7 = text(Frame8, "Text7", -1, QStringLiteral("20"), 8640, 1350, 615);
 }
 
 void Fahrtregler4_3::verbindeHandler()

@@ -149,12 +149,13 @@ void Fahrtregler4_4::erzeugeWaffenseiten()
     Frame12 = frame(this, "Frame12", -1, QString(), 120, 3300, 9495, 5760);
     Frame13 = frame(this, "Frame13", -1, QString(), 120, 3300, 9495, 5760);
 
-    // Every mode option with its help "?" beside it.
+    // Every mode option with its help "?" beside it; the captions of modes 11
+    // and 12 take two lines.
     modusknoepfe({{0, Frame12, 840, 8895},  {1, Frame12, 1140, 7935}, {2, Frame12, 1440, 8895},
                   {3, Frame12, 1740, 8895}, {4, Frame12, 2040, 7935}, {5, Frame13, 1140, 7095},
                   {6, Frame13, 1440, 8895}, {7, Frame13, 1740, 8895}, {8, Frame13, 2040, 8895},
-                  {9, Frame13, 2700, 7815}, {10, Frame13, 3000, 8895}, {11, Frame13, 3660, 8895},
-                  {12, Frame13, 4620, 8895}, {13, Frame13, 4920, 8895}},
+                  {9, Frame13, 2700, 7815}, {10, Frame13, 3000, 8895}, {11, Frame13, 3600, 8895, 435},
+                  {12, Frame13, 4740, 8895, 435}, {13, Frame13, 5220, 8895}},
                  Option11, "Option11", Label49, "Label49");
 
     // Page 4: H-bridge modes and fields.
@@ -204,7 +205,7 @@ void Fahrtregler4_4::erzeugeWaffenseiten()
     Label48 = label(Frame13, "Label48", -1, QString(), 4440, 2370, 3255);
     Text16.add(5, text(Frame13, "Text16", 5, QStringLiteral("100"), 7740, 2340));
     Text16.add(6, text(Frame13, "Text16", 6, QStringLiteral("10"), 8280, 2670));
-    erzeugeSchaltzeiten(Frame13, 3300, 3960);
+    erzeugeSchaltzeiten(Frame13, 3300, 4080);
 
     // The parallel-output warnings appear only with modes 3 and 4.
     for (QLabel* l : {Label52, Label53, Label54, Label55})

@@ -85,7 +85,7 @@ Fahrtregler4_5::Fahrtregler4_5(QWidget* parent) : Fahrtregler45Basis(modell4_5()
     Label51->setCursor(Qt::PointingHandCursor);
     schrift(Label51, 12, false);
 
-    Check7 = umbruchkaestchen(Frame3, "Check7", 3120, 1155, 4455, 255);
+    Check7 = check(Frame3, "Check7", -1, 3120, 1155, 4455, 255);
     Label39 = label(Frame5, "Label39", -1, QString(), 240, 1350, 2475, 345);
     Text12.add(0, text(Frame5, "Text12", 0, QStringLiteral("0"), 2760, 1350, 360, 240));
     Label40 = label(Frame5, "Label40", -1, QStringLiteral("/"), 3120, 1350, 90, 240, Qt::AlignHCenter | Qt::AlignTop);

@@ -11,37 +11,8 @@
 #include "platform/Twips.h"
 
 #include <QFrame>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 using namespace ctl;
-
-namespace {
-
-// An option button whose caption wraps within its width, for the long
-// captions of the extra-functions page.
-class UmbruchOption : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QString text = opt.text;
-        opt.text.clear();
-        p.drawControl(QStyle::CE_RadioButton, opt);
-        QRect r = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
-        r.setRight(rect().right());
-        style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.palette,
-                              isEnabled(), text, QPalette::WindowText);
-    }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
-
-} // namespace
 
 FahrtreglerBeetle1::FahrtreglerBeetle1(QWidget* parent)
     : Geraetefenster(TexteBeetle1(), parent)
@@ -306,9 +277,7 @@ void FahrtreglerBeetle1::erzeugeZusatzseite()
     const int oben[4] = {360, 720, 1260, 1800};
     const int hoehe[4] = {255, 435, 435, 435};
     for (int i = 0; i < 4; ++i) {
-        auto* o = neu<UmbruchOption>(Frame11, "Option10", i, 240, oben[i], 9015, hoehe[i]);
-        o->setText(QString::fromUtf8(texte[i]));
-        Option10.add(i, o);
+        Option10.add(i, option(Frame11, "Option10", i, 240, oben[i], 9015, hoehe[i], QString::fromUtf8(texte[i])));
     }
     Option10(0)->setChecked(true);
     Label37 = label(Frame11, "Label37", -1,

@@ -1,13 +1,14 @@
 #include "support/Bildschirmfoto.h"
 
-#include "app/core/Grund.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "support/Ansichten.h"
+#include "support/Fenstertafel.h"
+#include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
@@ -28,36 +29,28 @@ private:
     static void melde(const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); }
 };
 
-} // namespace
-
-void Fotograf::speichere(QWidget* fenster, const QString& name)
-{
-    QApplication::processEvents();
-    const QString datei = QDir(m_ordner).filePath(name + QStringLiteral(".png"));
-    if (!fenster->grab().save(datei)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
-        ++m_fehler;
-    }
-}
-
-void Fotograf::alleSeiten(Geraetefenster* fenster, int seiten, const std::function<void(int)>& zeige,
-                          const QString& kuerzel)
-{
-    const struct {
-        short code;
-        const char* name;
-    } sprachen[] = {{0, "de"}, {2, "en"}};
-    for (const auto& s : sprachen) {
-        fenster->SetSprache(s.code);
-        for (int seite = 0; seite < seiten; ++seite) {
-            zeige(seite);
-            speichere(fenster, QStringLiteral("%1_%2_seite%3").arg(kuerzel, QLatin1String(s.name)).arg(seite));
+class Fotograf : public Betrachter {
+public:
+    explicit Fotograf(QString ordner) : m_ordner(std::move(ordner)) {}
+    void ansicht(QWidget* fenster, const QString& name) override
+    {
+        QApplication::processEvents();
+        const QString datei = QDir(m_ordner).filePath(name + QStringLiteral(".png"));
+        if (!fenster->grab().save(datei)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
+            ++m_fehler;
         }
     }
-    fenster->SetSprache(0);
-}
+    int fehler() const { return m_fehler; }
 
-int fotografiere(int argc, char** argv, const std::function<void(Fotograf&)>& bilder)
+private:
+    QString m_ordner;
+    int m_fehler = 0;
+};
+
+} // namespace
+
+int fotografiere(int argc, char** argv, const std::function<void(Betrachter&)>& bilder)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,14 +60,21 @@ int fotografiere(int argc, char** argv, const std::function<void(Fotograf&)>& bi
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
     }
-    Fotograf f;
-    f.m_ordner = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(f.m_ordner);
+    Fotograf f(QDir().absoluteFilePath(QString::fromLocal8Bit(argv[1])));
+    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
     static Konsolendialoge konsole;
     plat::setDialogService(&konsole);
     // An empty working folder: no INI file, no curve files.
-    QTemporaryDir arbeitsordner;
-    Grund::Programmpfad = arbeitsordner.path() + QLatin1Char('/');
+    const TempFolder arbeitsordner;
+    arbeitsordner.useAsProgramFolder();
     bilder(f);
     return f.fehler() == 0 ? 0 : 1;
+}
+
+int fotografiere(int argc, char** argv, const std::string& fenster)
+{
+    return fotografiere(argc, argv, [&fenster](Betrachter& f) {
+        const std::unique_ptr<Fensterbedienung> b = bedienungFuer(fenster);
+        eintragFuer(fenster).ansichten(*b, f);
+    });
 }

@@ -30,13 +30,15 @@ std::vector<std::string> fensternamen()
     return n;
 }
 
-std::unique_ptr<Fensterbedienung> bedienungFuer(const std::string& name)
+const Fenstereintrag& eintragFuer(const std::string& name)
 {
     for (const Fenstereintrag& e : fenstertafel())
         if (e.name == name)
-            return e.mache();
+            return e;
     throw std::invalid_argument("no device window " + name);
 }
+
+std::unique_ptr<Fensterbedienung> bedienungFuer(const std::string& name) { return eintragFuer(name).mache(); }
 
 void schreibeVolleKurve(TempFolder& ordner)
 {

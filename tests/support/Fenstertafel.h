@@ -3,8 +3,8 @@
 // fault tests and the exchange benchmark run the same cases over all of
 // them instead of one copy per window.
 //
-// A row (Fenstereintrag) names the window's folder and makes a
-// Fensterbedienung: the window (loaded on demand through plat::Forms), its
+// A row (Fenstereintrag) names the window's folder, drives the window
+// through its views (support/Ansichten.h) and makes a Fensterbedienung: the window (loaded on demand through plat::Forms), its
 // simulated device on a pseudo-terminal (port number 7 leads to it, every
 // other number to a missing device), the window's chain buttons, what each
 // chain shows when the device goes away in the middle of it, and how the
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class Betrachter;
 class TempFolder;
 
 // The chains a window can run, and its port buttons.
@@ -180,6 +181,10 @@ struct Fenstereintrag {
     std::function<std::unique_ptr<Fensterbedienung>()> mache;
     // The chains the window has (its buttons for the others are null).
     std::vector<Knopf> ketten = {Knopf::Upload, Knopf::Download};
+    // Shows the window (on the row's device) in every view that changes what
+    // it shows: its pages, firmware levels, modes and languages, each told to
+    // the viewer by name.
+    std::function<void(Fensterbedienung&, Betrachter&)> ansichten;
 };
 
 // Every device window, in the order of their folders.
@@ -187,6 +192,7 @@ const std::vector<Fenstereintrag>& fenstertafel();
 // The folder names (for parameterised tests).
 std::vector<std::string> fensternamen();
 std::unique_ptr<Fensterbedienung> bedienungFuer(const std::string& name);
+const Fenstereintrag& eintragFuer(const std::string& name);
 
 // The file curve of the full download: 41 points 6, 12 .. 246, written as
 // "Motorkennlinien/Bench41.txt" in the folder.

@@ -1,14 +1,16 @@
-// Writes pictures of the 4_7 window: every page in German and English, the
-// H-bridge page with a parallel-output mode (warnings shown), the window on
-// its simulated device after an upload and after a download (the status
-// window with its newest lines), and the quit question as the program asks it.
-//   screenshot_fahrtregler4_7 <folder>
+// Writes pictures of the 4_7 window on its simulated device after an upload
+// and after a download (the status window with its newest lines), and of the
+// quit question as the program asks it.
+//   austauschbilder_fahrtregler4_7 <folder>
 #include "devices/fahrtregler4_7/Fahrtregler4_7.h"
 #include "app/core/System.h"
 #include "platform/Clock.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "sim/Sim4_7.h"
+#include "support/Ansichten.h"
 #include "support/Bildschirmfoto.h"
 
 #include <QMessageBox>
@@ -19,17 +21,17 @@ namespace {
 // picture and answers No.
 class Fragebild : public plat::QtDialogService {
 public:
-    Fragebild(Fotograf& f, QString name) : m_f(f), m_name(std::move(name)) {}
+    Fragebild(Betrachter& f, QString name) : m_f(f), m_name(std::move(name)) {}
     bool question(const QString& text, const QString& title) override
     {
         const auto box = fragebox(text, title);
         box->show();
-        m_f.speichere(box.get(), m_name);
+        m_f.ansicht(box.get(), m_name);
         return false;
     }
 
 private:
-    Fotograf& m_f;
+    Betrachter& m_f;
     QString m_name;
 };
 
@@ -37,31 +39,21 @@ private:
 
 int main(int argc, char** argv)
 {
-    return fotografiere(argc, argv, [](Fotograf& f) {
-        Fahrtregler4_7* w = plat::Forms::show<Fahrtregler4_7>();
-        w->Check2->setChecked(false);
-        f.alleSeiten(w, 8, [w](int i) { w->Command7_Click(i); }, QStringLiteral("fahrtregler4_7"));
-        w->Command7_Click(4);
-        plat::setOption(w->Option11(3), true);
-        f.speichere(w, QStringLiteral("fahrtregler4_7_de_modus3"));
-        w->Command7_Click(0);
-        f.speichere(w, QStringLiteral("fahrtregler4_7_de_modus3_seite0"));
-        w->Unload();
-
+    return fotografiere(argc, argv, [](Betrachter& f) {
         // On the simulated device, port COM7.
         Sim4_7 geraet;
         plat::SerialControl::setResolver([&geraet](int n) {
             return n == 7 ? geraet.slavePath() : QStringLiteral("/nonexistent/zul-port");
         });
-        w = plat::Forms::show<Fahrtregler4_7>();
+        auto* w = plat::Forms::show<Fahrtregler4_7>();
         plat::setComboText(w->Combo1, QStringLiteral("COM7"));
         w->Command2->click();
         w->Command3->click();
         plat::waitMs(Statusanzeige::Malabstand + 40);
-        f.speichere(w, QStringLiteral("fahrtregler4_7_nach_upload"));
+        f.ansicht(w, QStringLiteral("fahrtregler4_7_nach_upload"));
         w->Command4->click();
         plat::waitMs(Statusanzeige::Malabstand + 40);
-        f.speichere(w, QStringLiteral("fahrtregler4_7_nach_download"));
+        f.ansicht(w, QStringLiteral("fahrtregler4_7_nach_download"));
         w->Command6->click();
         w->Unload();
         plat::SerialControl::setResolver({});
