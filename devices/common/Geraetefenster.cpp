@@ -29,12 +29,6 @@ void Geraetefenster::SetSprache(short AktSprache)
     ctl::einpassen(this);
 }
 
-void Geraetefenster::showEvent(QShowEvent* e)
-{
-    ctl::einpassen(this);
-    plat::Form::showEvent(e);
-}
-
 Geraetefenster::Einrichtung Geraetefenster::Standardeinrichtung(Statusanzeige* Label7, QLabel* Label2, QLabel* Label3,
                                                                QComboBox* Combo1, QPushButton* Command1,
                                                                QPushButton* Command2, QPushButton* Command3,
@@ -138,6 +132,8 @@ void Geraetefenster::ordneTabfolge()
 
 void Geraetefenster::showEvent(QShowEvent* e)
 {
+    // Captions fitted first: the keyboard order reads the fitted places.
+    ctl::einpassen(this);
     ordneTabfolge();
     plat::Form::showEvent(e);
 }

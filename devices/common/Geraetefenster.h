@@ -168,10 +168,6 @@ protected:
     // window's own captions that depend on state.
     virtual void nachSprache() {}
 
-    // Fits the captions into their controls (ctl::einpassen) before the
-    // window shows.
-    void showEvent(QShowEvent* e) override;
-
     // Names the window, gives it the window font and its fixed size in twips.
     void fensterform(const QString& name, int breiteTw, int hoeheTw);
 
@@ -182,6 +178,8 @@ protected:
     // fixed area and the page in reading order, then the column of the
     // status window and the buttons at the right.
     void ordneTabfolge();
+    // Fits the captions into their controls (ctl::einpassen), then sets the
+    // keyboard order, before the window shows.
     void showEvent(QShowEvent* e) override;
 
 private:
