@@ -2,28 +2,13 @@
 // window connects, uploads, downloads all it has, queries its live status
 // and sends its remote record, each without a message. The fault tests and
 // the benchmark build on these rows.
-#include "support/Fenstertafel.h"
-#include "support/TempFolder.h"
+#include "Tafelzeile.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class Tafel : public ::testing::TestWithParam<std::string> {
-protected:
-    void SetUp() override
-    {
-        b = bedienungFuer(GetParam());
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"),
-                     "[COMPORT]\r\n" + b->angaben().iniSchluessel.toLatin1() + "=7\r\n");
-        scripted().clear();
-    }
-    void TearDown() override { b.reset(); }
-
-    TempFolder ordner;
-    std::unique_ptr<Fensterbedienung> b;
-};
+class Tafel : public Tafelzeile {};
 
 QString texte() { return scripted().texts().join(QLatin1Char('|')); }
 
