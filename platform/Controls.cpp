@@ -10,15 +10,16 @@
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QImage>
 #include <QTextLayout>
-
-#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace plat {
 
@@ -96,12 +97,72 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
         emit clicked();
 }
 
+namespace {
+
+// A picture greyed: its grey values brought halfway to the window colour.
+QPixmap ausgegraut(const QPixmap& bild, const QColor& grund)
+{
+    QImage grau = bild.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grau.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(grau.scanLine(y));
+        for (int x = 0; x < grau.width(); ++x) {
+            const int g = (qGray(zeile[x]) + grund.lightness()) / 2;
+            zeile[x] = qRgba(g, g, g, qAlpha(zeile[x]));
+        }
+    }
+    return QPixmap::fromImage(grau);
+}
+
+// Shows an image's picture as it is while the image is enabled and greyed
+// while it is disabled (by itself or with the frame it lies in).
+class Bildzustand : public QObject {
+public:
+    explicit Bildzustand(ClickImage* bild) : QObject(bild), m_bild(bild) { bild->installEventFilter(this); }
+    void setzen(const QPixmap& p)
+    {
+        m_original = p;
+        m_grau = QPixmap();
+        zeigen();
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            zeigen();
+        return false;
+    }
+
+private:
+    void zeigen()
+    {
+        if (m_bild->isEnabled() || m_original.isNull()) {
+            m_bild->setPixmap(m_original);
+            return;
+        }
+        if (m_grau.isNull())
+            m_grau = ausgegraut(m_original, m_bild->palette().color(QPalette::Window));
+        m_bild->setPixmap(m_grau);
+    }
+    ClickImage* m_bild;
+    QPixmap m_original, m_grau;
+};
+
+} // namespace
+
 ClickImage::ClickImage(QWidget* parent) : ClickLabel(QString(), parent)
 {
     setScaledContents(true);
+    new Bildzustand(this);
 }
 
-void ClickImage::setPicture(const QPixmap& p) { setPixmap(p); }
+void ClickImage::setPicture(const QPixmap& p)
+{
+    for (QObject* k : children())
+        if (auto* z = dynamic_cast<Bildzustand*>(k)) {
+            z->setzen(p);
+            return;
+        }
+    setPixmap(p);
+}
 
 QStringList wrapCaption(const QFont& font, const QString& text, int width, int height)
 {

@@ -3,8 +3,7 @@
 // and sends its remote record, each without a message. The fault tests and
 // the benchmark build on these rows. The 4_7 row also runs through the model
 // of a USB-to-serial converter that holds every reply for its latency timer.
-#include "support/Fenstertafel.h"
-#include "support/TempFolder.h"
+#include "Tafelzeile.h"
 
 #include "devices/common/Kurvenseite.h"
 
@@ -20,27 +19,7 @@
 
 namespace {
 
-// A row of the table, its port number in the INI file.
-class Zeile : public ::testing::Test {
-protected:
-    void lade(const std::string& name)
-    {
-        b = bedienungFuer(name);
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"),
-                     "[COMPORT]\r\n" + b->angaben().iniSchluessel.toLatin1() + "=7\r\n");
-        scripted().clear();
-    }
-    void TearDown() override { b.reset(); }
-
-    TempFolder ordner;
-    std::unique_ptr<Fensterbedienung> b;
-};
-
-class Tafel : public Zeile, public ::testing::WithParamInterface<std::string> {
-protected:
-    void SetUp() override { lade(GetParam()); }
-};
+class Tafel : public Tafelzeile {};
 
 QString texte() { return scripted().texts().join(QLatin1Char('|')); }
 

@@ -155,6 +155,8 @@ TEST_F(Fenster4_1, JedeBeschriftungUndJederTooltipUndJedeMeldung)
             ist = b->text();
         else if (auto* l = qobject_cast<QLabel*>(c))
             ist = l->text();
+        else if (auto* l = qobject_cast<Statusanzeige*>(c))
+            ist = l->text();
         else if (auto* g = qobject_cast<QGroupBox*>(c))
             ist = g->title();
         EXPECT_EQ(ist, soll) << e.steuerelement << "(" << e.index << ")";

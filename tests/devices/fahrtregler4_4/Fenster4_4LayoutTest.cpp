@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 #include "support/TempFolder.h"
 
+#include "devices/common/StatusWindow.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QSet>
@@ -545,6 +546,8 @@ QString textVon(QWidget* c, sprache::Art art)
     if (art == sprache::Art::Tooltip)
         return c->toolTip();
     if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    else if (auto* l = qobject_cast<Statusanzeige*>(c))
         return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(c))
         return b->text();

@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
+#include "devices/common/StatusWindow.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -638,6 +639,8 @@ QString beschriftung(QWidget* c, sprache::Art art)
     if (art == sprache::Art::Tooltip)
         return c->toolTip();
     if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    else if (auto* l = qobject_cast<Statusanzeige*>(c))
         return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(c))
         return b->text();

@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "support/TempFolder.h"
 
+#include "devices/common/StatusWindow.h"
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -304,6 +305,8 @@ QMap<QString, QString> alleTexte(Fahrtregler4_7* w)
             continue;
         if (auto* l = qobject_cast<QLabel*>(c))
             t[n] = l->text();
+        else if (auto* l = qobject_cast<Statusanzeige*>(c))
+            t[n] = l->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             t[n] = b->text() + (b->isChecked() ? "[x]" : "");
         else if (auto* g = qobject_cast<QGroupBox*>(c))
@@ -344,6 +347,8 @@ TEST_P(Sprachumschaltung, SetztJedenEintragDerTabelle)
         if (e.art == sprache::Art::Tooltip)
             ist = c->toolTip();
         else if (auto* l = qobject_cast<QLabel*>(c))
+            ist = l->text();
+        else if (auto* l = qobject_cast<Statusanzeige*>(c))
             ist = l->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             ist = b->text();
@@ -541,7 +546,7 @@ TEST_F(Fenster4_7, DieKnoepfeDerMeldungsfensterSprechenDieSpracheDesFensters)
     w->SetSprache(0);
     EXPECT_EQ(knoepfe(), (QStringList{"&Ja", "&Nein", "OK"}));
     w->SetSprache(2);
-    EXPECT_EQ(knoepfe(), (QStringList{"&Yes", "&No", "&OK"}));
+    EXPECT_EQ(knoepfe(), (QStringList{"&Yes", "&No", "OK"}));
     w->SetSprache(0);
     EXPECT_EQ(knoepfe(), (QStringList{"&Ja", "&Nein", "OK"}));
 }

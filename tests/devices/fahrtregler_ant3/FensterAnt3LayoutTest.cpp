@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "support/TempFolder.h"
 
+#include "devices/common/StatusWindow.h"
 #include <QAbstractButton>
 #include <QMap>
 #include <QSet>
@@ -643,6 +644,8 @@ QMap<QString, QString> alleTexte(FahrtreglerAnt3* w)
             continue;
         if (auto* l = qobject_cast<QLabel*>(c))
             t[n] = l->text();
+        else if (auto* l = qobject_cast<Statusanzeige*>(c))
+            t[n] = l->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             t[n] = b->text() + (b->isChecked() ? "[x]" : "");
         else if (auto* g = qobject_cast<QGroupBox*>(c))
@@ -707,6 +710,8 @@ TEST_P(Sprachumschaltung, FlaggeSetztJedenEintragUndBehaeltWerte)
         if (e.art == sprache::Art::Tooltip)
             ist = c->toolTip();
         else if (auto* l = qobject_cast<QLabel*>(c))
+            ist = l->text();
+        else if (auto* l = qobject_cast<Statusanzeige*>(c))
             ist = l->text();
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             ist = b->text();

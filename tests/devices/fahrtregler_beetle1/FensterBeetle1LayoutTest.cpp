@@ -10,6 +10,7 @@
 #include "platform/Twips.h"
 #include "support/TempFolder.h"
 
+#include "devices/common/StatusWindow.h"
 #include <QAbstractButton>
 #include <QDir>
 #include <QSet>
@@ -645,6 +646,8 @@ QString textVon(QWidget* c, sprache::Art art)
     if (art == sprache::Art::Tooltip)
         return c->toolTip();
     if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    else if (auto* l = qobject_cast<Statusanzeige*>(c))
         return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(c))
         return b->text();
