@@ -27,6 +27,8 @@ public:
     explicit Statusanzeige(QWidget* parent = nullptr);
     const QString& text() const { return m_text; }
     void setText(const QString& text);
+    // Empties the log (the view's own clear() would leave text() as it was).
+    void clear() { setText(QString()); }
     // What the view shows at the moment (the text as last laid out).
     const QString& gezeigterText() const { return m_gezeigt; }
     // True while the newest line lies inside the visible area.
