@@ -130,7 +130,8 @@ void Akkuseite::erzeugeAkkuseite(QWidget* fenster, const char* erklaerung, int l
         Label21.add(r.grenzeLabel, label(Frame6, "Label21", r.grenzeLabel, QString(), 240, r.top, 1455));
         Text1.add(r.index, text(Frame6, "Text1", r.index, QStringLiteral("99.9"), 1800, r.top - 30, 615, 285));
         Label28.add(2 + r.index, label(Frame6, "Label28", 2 + r.index, QString(), 2475, r.top, 615));
-        Check3.add(r.index, check(Frame6, "Check3", r.index, 3000, r.top, 3975));
+        // Right of the unit "V/Zelle", and ending before the reduction box.
+        Check3.add(r.index, check(Frame6, "Check3", r.index, 3090, r.top, 3975));
         Combo5.add(r.index, combo(Frame6, "Combo5", r.index, 7080, r.top - 30, 855));
     }
 }

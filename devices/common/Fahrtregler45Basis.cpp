@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <tuple>
 
 using namespace ctl;
@@ -148,10 +149,11 @@ void Fahrtregler45Basis::erzeugeSeite0()
     // Drive control: the modes on the left, the switches in the middle, the
     // cross mixer on the right, the parallel-output warning below.
     Frame3 = frame(this, "Frame3", -1, QString(), 120, 3240, 9495, 2055);
-    for (int i = 0; i < 6; ++i)
-        Option1.add(i, option(Frame3, "Option1", i, 240, 255 + 225 * i, 2895));
-    Check1 = check(Frame3, "Check1", -1, 3120, 255, 4455, m_modell.check1Hoehe);
+    // The drive modes end where the switch column begins.
     const Platz45& c4 = m_modell.check4;
+    for (int i = 0; i < 6; ++i)
+        Option1.add(i, option(Frame3, "Option1", i, 240, 255 + 225 * i, std::min(2895, c4.left - 240)));
+    Check1 = check(Frame3, "Check1", -1, 3120, 255, 4455, m_modell.check1Hoehe);
     Check4 = check(Frame3, "Check4", -1, c4.left, c4.top, c4.width, c4.height);
     Check6 = check(Frame3, "Check6", -1, 3120, 705, 4455, 435);
     Check9 = check(Frame3, "Check9", -1, 3120, 1380, 4455, 255);
@@ -197,13 +199,15 @@ void Fahrtregler45Basis::erzeugeSeite0()
     // Motor parameters.
     const Platz45& f5 = m_modell.frame5;
     Frame5 = frame(this, "Frame5", -1, QString(), f5.left, f5.top, f5.width, f5.height);
+    // A row every 225 twips; the labels end before their boxes.
     for (int i = 0; i < 3; ++i)
-        Option3.add(i, option(Frame5, "Option3", i, 240, 240 + 200 * i, 3255));
+        Option3.add(i, option(Frame5, "Option3", i, 240, 240 + 225 * i, 3255));
     Option3(1)->setChecked(true);
-    Label9 = label(Frame5, "Label9", -1, QString(), 240, 915, 2475);
-    Text3 = text(Frame5, "Text3", -1, QStringLiteral("0"), m_modell.pulsboxLinks, 885, 450, 240);
-    Label14 = label(Frame5, "Label14", -1, QString(), 240, 1140, 2475);
-    Text4 = text(Frame5, "Text4", -1, QStringLiteral("3"), m_modell.pulsboxLinks, 1110, 450, 240);
+    const int pulslabel = m_modell.pulsboxLinks - 285;
+    Label9 = label(Frame5, "Label9", -1, QString(), 240, 945, pulslabel);
+    Text3 = text(Frame5, "Text3", -1, QStringLiteral("0"), m_modell.pulsboxLinks, 915, 450, 240);
+    Label14 = label(Frame5, "Label14", -1, QString(), 240, 1170, pulslabel);
+    Text4 = text(Frame5, "Text4", -1, QStringLiteral("3"), m_modell.pulsboxLinks, 1140, 450, 240);
 
     // Live status: receivers 1/2/3, motors right/left, battery.
     const Platz45& f7 = m_modell.frame7;
@@ -232,10 +236,12 @@ void Fahrtregler45Basis::erzeugeSeite0()
             x += 120;
         }
     }
-    // The button stands 60 twips above its row.
+    // The button stands 60 twips above its row where the row above leaves
+    // room for it, else on its row.
     Label26 = label(Frame7, "Label26", -1, QStringLiteral("0.0"), 120, zeile3, 615, 255, rechtsbuendig);
     Label27 = label(Frame7, "Label27", -1, QString(), 780, zeile3, 255);
-    Command10 = command(Frame7, "Command10", -1, QString(), 1320, zeile3 - 60, 2175, 330);
+    const int knopfOben = zeile3 - 60 >= zeile2 + 255 ? zeile3 - 60 : zeile3;
+    Command10 = command(Frame7, "Command10", -1, QString(), 1320, knopfOben, 2175, 330);
 }
 
 void Fahrtregler45Basis::erzeugeBatterieseite()
@@ -321,7 +327,8 @@ void Fahrtregler45Basis::erzeugeKanal3seite()
     Frame11 = frame(this, "Frame11", -1, QString(), 120, 3240, 9495, m_modell.frame11Hoehe);
     Label32 = label(Frame11, "Label32", -1, QString(), 240, 360, 9015, 495);
     for (int i = 0; i < 3; ++i)
-        Option10.add(i, option(Frame11, "Option10", i, 240, 1080 + m_modell.kanal3Abstand * i, 9015, 375));
+        Option10.add(i, option(Frame11, "Option10", i, 240, 1080 + m_modell.kanal3Abstand * i, 9015,
+                               std::min(375, m_modell.kanal3Abstand))); // no higher than a row
     Option10(0)->setChecked(true);
 }
 

@@ -170,11 +170,11 @@ void Dadaruzarov_Uzi1::erzeugeModusseiten()
                   {3, Frame12, 1800, 8895},  {4, Frame12, 2100, 8895},  {5, Frame12, 2400, 7935},
                   {6, Frame12, 2700, 7935},  {7, Frame13, 900, 7095},   {8, Frame13, 1200, 8895},
                   {9, Frame13, 1500, 8895},  {10, Frame13, 1800, 8895}, {11, Frame13, 2460, 7935},
-                  {12, Frame13, 2820, 8895}, {13, Frame13, 3480, 8895}, {14, Frame3, 900, 8895},
+                  {12, Frame13, 2820, 8895}, {13, Frame13, 3630, 8895}, {14, Frame3, 900, 8895},
                   {15, Frame3, 1500, 8895},  {16, Frame3, 2100, 8895}},
                  Option11, "Option11", Label49, "Label49");
     for (int m : {12, 13, 14, 15, 16})
-        plat::placeTw(Option11(m), 360, m == 12 ? 2820 : m == 13 ? 3480 : 900 + 600 * (m - 14), 8895, 495);
+        plat::placeTw(Option11(m), 360, m == 12 ? 2820 : m == 13 ? 3630 : 900 + 600 * (m - 14), 8895, 495);
 
     // Page 4: input 1 as H-bridge.
     Label37 = label(Frame12, "Label37", -1, QString(), 240, 300, 9015, 495);
@@ -195,7 +195,9 @@ void Dadaruzarov_Uzi1::erzeugeModusseiten()
     Label48 = label(Frame13, "Label48", -1, QString::fromUtf8("Zeitdauer Ausgang 1 bei Auslösung 2:"), 4440, 2130, 3255);
     Text16.add(5, text(Frame13, "Text16", 5, QStringLiteral("100"), 7740, 2100));
     Text16.add(6, text(Frame13, "Text16", 6, QStringLiteral("10"), 8400, 2430));
-    erzeugeSchaltzeiten(Frame13, 3150, 3990);
+    // The sequence times under the two lines of Option11(12), the short/long
+    // times under those of Option11(13).
+    erzeugeSchaltzeiten(Frame13, 3330, 4140);
 
     // Page 3: inputs 1 and 2 together.
     Label15 = label(Frame3, "Label15", -1, QString(), 240, 300, 9015, 495);

@@ -86,10 +86,11 @@ Fahrtregler4_5::Fahrtregler4_5(QWidget* parent) : Fahrtregler45Basis(modell4_5()
     schrift(Label51, 12, false);
 
     Check7 = check(Frame3, "Check7", -1, 3120, 1155, 4455, 255);
-    Label39 = label(Frame5, "Label39", -1, QString(), 240, 1350, 2475, 345);
-    Text12.add(0, text(Frame5, "Text12", 0, QStringLiteral("0"), 2760, 1350, 360, 240));
-    Label40 = label(Frame5, "Label40", -1, QStringLiteral("/"), 3120, 1350, 90, 240, Qt::AlignHCenter | Qt::AlignTop);
-    Text12.add(1, text(Frame5, "Text12", 1, QStringLiteral("0"), 3210, 1350, 360, 240));
+    // The ramp row under the pulsed-brake rows, down to the frame's bottom.
+    Label39 = label(Frame5, "Label39", -1, QString(), 240, 1395, 2475, 300);
+    Text12.add(0, text(Frame5, "Text12", 0, QStringLiteral("0"), 2760, 1395, 360, 240));
+    Label40 = label(Frame5, "Label40", -1, QStringLiteral("/"), 3120, 1395, 90, 240, Qt::AlignHCenter | Qt::AlignTop);
+    Text12.add(1, text(Frame5, "Text12", 1, QStringLiteral("0"), 3210, 1395, 360, 240));
 
     Option2.add(4, option(Frame6, "Option2", 4, 240, 960 + 270 * 4, 9015));
     for (int i = 0; i < 2; ++i)

@@ -22,7 +22,7 @@ const Modell45& modell4_6()
         immer,
         735,                      // Label1
         375,                      // Check1
-        {3000, 960, 2655, 375},   // Check4
+        {3000, 1140, 2655, 255},  // Check4: one line under the two of Check6
         {6000, 5520, 3615, 1575}, // Frame5
         2400,                     // Text3, Text4
         {6000, 7080, 3615, 1335}, // Frame7

@@ -89,44 +89,6 @@ const QSet<QString>& gewollteUeberlappungen()
     return liste;
 }
 
-// Overlaps the windows' coordinates still have, each to be moved inside its
-// frame (rows of option buttons closer than their height, wrapped captions
-// reaching the control below). Listed so that any new overlap fails; an entry
-// goes when its control is moved.
-const QSet<QString>& nochZuVerschieben()
-{
-    static const QSet<QString> liste = {
-        QStringLiteral("dadaruzarov_uzi1: Check3(0) / Label28(2)"),
-        QStringLiteral("dadaruzarov_uzi1: Check3(1) / Label28(3)"),
-        QStringLiteral("dadaruzarov_uzi1: Label39 / Option11(12)"),
-        QStringLiteral("dadaruzarov_uzi1: Label40 / Option11(12)"),
-        QStringLiteral("dadaruzarov_uzi1: Label41 / Option11(12)"),
-        QStringLiteral("dadaruzarov_uzi1: Option11(12) / Text17(0)"),
-        QStringLiteral("dadaruzarov_uzi1: Option11(12) / Text17(1)"),
-        QStringLiteral("dadaruzarov_uzi1: Option11(12) / Text17(2)"),
-        QStringLiteral("fahrtregler4_4: Check3(0) / Label28(2)"),
-        QStringLiteral("fahrtregler4_4: Check3(1) / Label28(3)"),
-        QStringLiteral("fahrtregler4_5: Label14 / Label39"),
-        QStringLiteral("fahrtregler4_5: Option3(0) / Option3(1)"),
-        QStringLiteral("fahrtregler4_5: Option3(1) / Option3(2)"),
-        QStringLiteral("fahrtregler4_6: Check4 / Check6"),
-        QStringLiteral("fahrtregler4_6: Check4 / Option1(3)"),
-        QStringLiteral("fahrtregler4_6: Check4 / Option1(4)"),
-        QStringLiteral("fahrtregler4_6: Command10 / Label19"),
-        QStringLiteral("fahrtregler4_6: Command10 / Label20(2)"),
-        QStringLiteral("fahrtregler4_6: Command10 / Label20(3)"),
-        QStringLiteral("fahrtregler4_6: Command10 / Label24"),
-        QStringLiteral("fahrtregler4_6: Label14 / Text4"),
-        QStringLiteral("fahrtregler4_6: Label9 / Text3"),
-        QStringLiteral("fahrtregler4_6: Label9 / Text4"),
-        QStringLiteral("fahrtregler4_6: Option10(0) / Option10(1)"),
-        QStringLiteral("fahrtregler4_6: Option10(1) / Option10(2)"),
-        QStringLiteral("fahrtregler4_6: Option3(0) / Option3(1)"),
-        QStringLiteral("fahrtregler4_6: Option3(1) / Option3(2)"),
-    };
-    return liste;
-}
-
 // A part of a control (the edit field of a combo box, the scroll bars of a
 // view) is no control of its own.
 bool teilEinesSteuerelements(const QWidget* w, const QWidget* fenster)
@@ -187,7 +149,7 @@ TEST_P(Ansicht, KeineGezeigtenSteuerelementeUeberlappenUngewollt)
     jedeSeite([&](int seite) {
         for (const QString& p : ueberlappungen(b->fenster())) {
             const QString eintrag = fenster + QStringLiteral(": ") + p;
-            if (!gewollteUeberlappungen().contains(eintrag) && !nochZuVerschieben().contains(eintrag))
+            if (!gewollteUeberlappungen().contains(eintrag))
                 gefunden << QStringLiteral("page %1: ").arg(seite) + eintrag;
         }
     });

@@ -75,11 +75,14 @@ TEST_F(Fenster4_6, PlaetzeDieSichVonDer4_5Unterscheiden)
         QWidget* w;
         QRect soll;
     } faelle[] = {
-        {w->Check4, platz(3000, 960, 2655, 375)},
+        // Moved down from top 960 to below the two lines of Check6, one line
+        // high so that it stays clear of Check9.
+        {w->Check4, platz(3000, 1140, 2655, 255)},
         {w->Frame5, platz(6000, 5520, 3615, 1575)},
         {w->Frame7, platz(6000, 7080, 3615, 1335)},
         {w->Label19, platz(120, 720, 1815, 255)},
         {w->Label26, platz(120, 960, 615, 255)},
+        {w->Command10, platz(1320, 960, 2175, 330)}, // on the third row, clear of the second
     };
     for (const auto& f : faelle)
         EXPECT_EQ(f.w->geometry(), f.soll) << f.w->objectName().toStdString();
