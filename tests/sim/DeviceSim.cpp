@@ -300,10 +300,12 @@ void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
         if (gehalten.isEmpty())
             return;
         std::this_thread::sleep_until(letztesByte + milliseconds(wandler));
-        m_pty.write(gehalten);
-        gehalten.clear();
+        // Counted before the bytes go: the tool may finish its chain on them
+        // before this thread runs again.
         ++m_wandlerFreigaben;
         m_antwortEnde = jetztUs();
+        m_pty.write(gehalten);
+        gehalten.clear();
     };
     // Bytes the device puts on its line at time t.
     const auto sende = [&](const QByteArray& bytes) {
