@@ -56,6 +56,9 @@ int fotografiere(int argc, char** argv, const std::function<void(Betrachter&)>& 
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     plat::richteOberflaecheEin();
+    // A steady caret: a blinking one would be caught on or off at random, and
+    // two runs of the same build would not give the same pictures.
+    QApplication::setCursorFlashTime(0);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
         return 2;
