@@ -32,8 +32,8 @@
 //   follows the host's load. Exits with 2 when it cannot run at all (no X
 //   server for --x11, no window of that name).
 #include "app/core/System.h"
-#include "devices/common/DeviceLink.h"
-#include "devices/common/Geraetefenster.h"
+#include "devices/exchange/DeviceLink.h"
+#include "devices/chassis/Geraetefenster.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"

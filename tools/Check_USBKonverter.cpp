@@ -2,9 +2,9 @@
 
 #include "app/core/Grund.h"
 #include "app/core/System.h"
-#include "devices/common/DeviceLink.h"
-#include "devices/common/PortPanel.h"
-#include "devices/common/Steuerelemente.h"
+#include "devices/exchange/DeviceLink.h"
+#include "devices/chassis/PortPanel.h"
+#include "devices/chassis/Steuerelemente.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
 #include "platform/Twips.h"

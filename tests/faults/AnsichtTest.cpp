@@ -2,7 +2,7 @@
 // newest line after a chain, no two shown controls lie on each other unless
 // the design puts one on the other, and the Tab key goes through the window
 // in reading order.
-#include "devices/common/Steuerelemente.h"
+#include "devices/chassis/Steuerelemente.h"
 #include "platform/Clock.h"
 #include "Tafelzeile.h"
 

@@ -4,14 +4,14 @@
 // what is stored, and the window must stay usable afterwards. (The faults of
 // the line run on every window in StoerfaelleTest.cpp; what these cost in CPU
 // time is measured by the exchange benchmark.)
-#include "devices/fahrtregler4_7/Fahrtregler4_7.h"
-#include "devices/fahrtregler4_7/AmGeraet4_7.h"
+#include "devices/windows/fahrtregler4_7/Fahrtregler4_7.h"
+#include "devices/windows/fahrtregler4_7/AmGeraet4_7.h"
 
 #include "app/core/Disk.h"
 #include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
-#include "sim/Sim4_7.h"
+#include "devices/windows/fahrtregler4_7/Sim4_7.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 

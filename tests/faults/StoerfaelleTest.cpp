@@ -8,7 +8,7 @@
 // chain has returned and the event loop runs, every frame the device received
 // is whole, Disconnect leaves the buttons as a plain Disconnect does, and a
 // device plugged in again is read as usual.
-#include "devices/common/DeviceLink.h"
+#include "devices/exchange/DeviceLink.h"
 #include "platform/Clock.h"
 #include "support/Fenstertafel.h"
 #include "support/TempFolder.h"

@@ -5,7 +5,7 @@
 // of a USB-to-serial converter that holds every reply for its latency timer.
 #include "Tafelzeile.h"
 
-#include "devices/common/Kurvenseite.h"
+#include "devices/pages/Kurvenseite.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

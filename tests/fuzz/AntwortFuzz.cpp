@@ -22,7 +22,7 @@
 #include "Fuzzfenster.h"
 #include "Strom.h"
 
-#include "devices/common/DeviceLink.h"
+#include "devices/exchange/DeviceLink.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 //   - a file reads the same with CR-LF, LF-only or CR-only line ends;
 //   - every value is what the line rule gives for its line;
 //   - a typed name never leads out of the curve folder.
-#include "devices/common/Kennlinie.h"
+#include "devices/pages/Kennlinie.h"
 
 #include <QDir>
 #include <QFile>

@@ -26,7 +26,7 @@
 #include "Fuzzfenster.h"
 #include "Strom.h"
 
-#include "devices/common/Akkutabelle.h"
+#include "devices/exchange/Akkutabelle.h"
 #include "platform/Numbers.h"
 
 #include <QCheckBox>

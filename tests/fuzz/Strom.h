@@ -1,7 +1,7 @@
 #pragma once
 // What the fuzz targets read from an input, and the reply stream they feed
 // through the framing rule of a reply collection.
-#include "devices/common/DeviceLink.h"
+#include "devices/exchange/DeviceLink.h"
 
 #include <QByteArray>
 #include <QString>

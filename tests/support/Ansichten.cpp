@@ -1,6 +1,6 @@
 #include "support/Ansichten.h"
 
-#include "devices/common/Geraetefenster.h"
+#include "devices/chassis/Geraetefenster.h"
 
 void Betrachter::alleSeiten(Geraetefenster* fenster, int seiten, const std::function<void(int)>& zeige,
                             const QString& kuerzel)

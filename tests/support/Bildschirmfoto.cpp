@@ -1,5 +1,7 @@
 #include "support/Bildschirmfoto.h"
 
+#include "devices/chassis/StatusWindow.h"
+#include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "support/Ansichten.h"
@@ -35,6 +37,12 @@ public:
     void ansicht(QWidget* fenster, const QString& name) override
     {
         QApplication::processEvents();
+        // A status view shows its log at most every Malabstand ms: wait until
+        // it shows the last state, so that the picture does not depend on how
+        // fast the machine ran the chain before it.
+        for (const Statusanzeige* s : fenster->findChildren<Statusanzeige*>())
+            for (int i = 0; i < 20 && s->gezeigterText() != s->text(); ++i)
+                plat::waitMs(Statusanzeige::Malabstand / 4);
         const QString datei = QDir(m_ordner).filePath(name + QStringLiteral(".png"));
         if (!fenster->grab().save(datei)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));

@@ -9,7 +9,7 @@
 // other number to a missing device), the window's chain buttons, what each
 // chain shows when the device goes away in the middle of it, and how the
 // window is set up for the fullest download it has.
-#include "devices/common/Geraetefenster.h"
+#include "devices/chassis/Geraetefenster.h"
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "sim/Geraetemodell.h"

@@ -1,7 +1,7 @@
 // The converter self test against a loop-back plug on a pseudo-terminal
 // (COM7): bridged lines, noise, short replies, silence, a converter pulled out.
 #include "tools/Check_USBKonverter.h"
-#include "devices/common/StatusWindow.h"
+#include "devices/chassis/StatusWindow.h"
 
 #include "sim/LoopbackPlug.h"
 #include "platform/Controls.h"

@@ -1,7 +1,7 @@
 // Rows of the windows whose devices speak records of nine data bytes with
 // the letter repeated in the reply (and the 4_5 / 4_6 design without it).
 //
-// Every window here runs its chains on the shared runners (devices/common/
+// Every window here runs its chains on the shared runners (devices/chassis/
 // Ketten.*) with their usual ends: an upload that loses the device shows its
 // failure text (9), a download whose write goes unacknowledged the
 // no-acknowledgement text (19), a remote record without acknowledgement
@@ -11,22 +11,22 @@
 #include "app/core/Grund.h"
 #include "support/Ansichten.h"
 
-#include "devices/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
-#include "devices/fahrtregler4_4/Fahrtregler4_4.h"
-#include "devices/fahrtregler4_5/Fahrtregler4_5.h"
-#include "devices/fahrtregler4_6/Fahrtregler4_6.h"
-#include "devices/fahrtregler4_7/Fahrtregler4_7.h"
-#include "devices/fahrtregler_ant3/FahrtreglerAnt3.h"
-#include "devices/fahrtregler_beetle1/FahrtreglerBeetle1.h"
-#include "devices/fahrtregler_kandor9/Fahrtregler_Kandor9_1.h"
-#include "sim/Sim4_4.h"
-#include "sim/Sim4_5.h"
-#include "sim/Sim4_6.h"
-#include "sim/Sim4_7.h"
-#include "sim/SimAnt3.h"
-#include "sim/SimBeetle1.h"
-#include "sim/SimKandor9_1.h"
-#include "sim/SimUzi1.h"
+#include "devices/windows/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
+#include "devices/windows/fahrtregler4_4/Fahrtregler4_4.h"
+#include "devices/windows/fahrtregler4_5/Fahrtregler4_5.h"
+#include "devices/windows/fahrtregler4_6/Fahrtregler4_6.h"
+#include "devices/windows/fahrtregler4_7/Fahrtregler4_7.h"
+#include "devices/windows/fahrtregler_ant3/FahrtreglerAnt3.h"
+#include "devices/windows/fahrtregler_beetle1/FahrtreglerBeetle1.h"
+#include "devices/windows/fahrtregler_kandor9/Fahrtregler_Kandor9_1.h"
+#include "devices/windows/fahrtregler4_4/Sim4_4.h"
+#include "devices/windows/fahrtregler4_5/Sim4_5.h"
+#include "devices/windows/fahrtregler4_6/Sim4_6.h"
+#include "devices/windows/fahrtregler4_7/Sim4_7.h"
+#include "devices/windows/fahrtregler_ant3/SimAnt3.h"
+#include "devices/windows/fahrtregler_beetle1/SimBeetle1.h"
+#include "devices/windows/fahrtregler_kandor9/SimKandor9_1.h"
+#include "devices/windows/dadaruzarov_uzi1/SimUzi1.h"
 
 #include <cstdio>
 

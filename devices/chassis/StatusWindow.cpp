@@ -1,0 +1,166 @@
+#include "devices/chassis/StatusWindow.h"
+
+#include "platform/Clock.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+
+Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setUndoRedoEnabled(false);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_zeitgeber.setSingleShot(true);
+    connect(&m_zeitgeber, &QTimer::timeout, this, [this] { zeigen(); });
+}
+
+void Statusanzeige::setText(const QString& text)
+{
+    m_text = text;
+    if (m_text == m_gezeigt) {
+        m_zeitgeber.stop();
+        return;
+    }
+    const qint64 jetzt = plat::clock().monotonicMs();
+    const qint64 frei = m_letztesZeigen + Malabstand;
+    if (jetzt >= frei)
+        zeigen();
+    else if (!m_zeitgeber.isActive())
+        m_zeitgeber.start(int(frei - jetzt));
+}
+
+namespace {
+// Line ends as the view shows them: "\r\n", "\n\r" and a lone "\r" or "\n"
+// end one line.
+QString zeilenenden(QString t)
+{
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+} // namespace
+
+void Statusanzeige::zeigen()
+{
+    m_zeitgeber.stop();
+    m_letztesZeigen = plat::clock().monotonicMs();
+    const bool angehaengt = !m_gezeigt.isEmpty() && m_text.startsWith(m_gezeigt)
+                            && !m_gezeigt.endsWith(QLatin1Char('\r')) && !m_gezeigt.endsWith(QLatin1Char('\n'));
+    if (angehaengt) {
+        // Only the new end is laid out.
+        QTextCursor c(document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(zeilenenden(m_text.mid(m_gezeigt.size())));
+    } else {
+        setPlainText(zeilenenden(m_text));
+    }
+    m_gezeigt = m_text;
+    zumEnde();
+}
+
+void Statusanzeige::zumEnde()
+{
+    QScrollBar* s = verticalScrollBar();
+    s->setValue(s->maximum());
+}
+
+bool Statusanzeige::endeSichtbar() const
+{
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    const QRect r = cursorRect(c);
+    return r.top() >= 0 && r.bottom() <= viewport()->height();
+}
+
+void Statusanzeige::showEvent(QShowEvent* e)
+{
+    QPlainTextEdit::showEvent(e);
+    zumEnde();
+}
+
+void Statusanzeige::resizeEvent(QResizeEvent* e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    zumEnde();
+}
+
+StatusWindow::StatusWindow(Statusanzeige* anzeige, std::function<QString()> ueberschrift, Form form)
+    : StatusWindow(anzeige, std::move(ueberschrift), [form] {
+          Gestalt g;
+          g.form = form;
+          return g;
+      }())
+{
+}
+
+StatusWindow::StatusWindow(Statusanzeige* anzeige, std::function<QString()> ueberschrift, Gestalt gestalt)
+    : m_anzeige(anzeige), m_ueberschrift(std::move(ueberschrift)), m_gestalt(std::move(gestalt))
+{
+}
+
+QString StatusWindow::teileBeschriftung(const QString& text)
+{
+    QString rest = text;
+    QString out;
+    for (int i = 0; i < 4 && rest.size() > 25; ++i) {
+        out += rest.left(25) + QLatin1Char(' ');
+        rest = rest.mid(25);
+    }
+    return out + rest;
+}
+
+QString StatusWindow::hexBytes(const QByteArray& bytes)
+{
+    static const char ziffern[] = "0123456789ABCDEF";
+    QString out(bytes.size() * 5, Qt::Uninitialized);
+    QChar* z = out.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        *z++ = QLatin1Char('0');
+        *z++ = QLatin1Char('x');
+        *z++ = QLatin1Char(ziffern[b >> 4]);
+        *z++ = QLatin1Char(ziffern[b & 0x0F]);
+        *z++ = QLatin1Char(' ');
+    }
+    return out;
+}
+
+void StatusWindow::SetDataStatusfenster(bool Loeschen, const QString& LabelStr, const QByteArray& ReceiveStr)
+{
+    const Gestalt& g = m_gestalt;
+    const bool frisch = Loeschen || g.form == Form::Ersetzen;
+    QString zeile;
+    if (g.fuehrendesLeerzeichen)
+        zeile += QLatin1Char(' ');
+    switch (g.kopf) {
+    case Gestalt::Kopf::JedeZeile:
+        if (m_ueberschrift)
+            zeile += m_ueberschrift();
+        break;
+    case Gestalt::Kopf::NurBeimLoeschen:
+        if (frisch && m_ueberschrift)
+            zeile += m_ueberschrift();
+        break;
+    case Gestalt::Kopf::Fest:
+        zeile += g.festerKopf;
+        break;
+    }
+    if (g.beschriftung)
+        zeile += (g.teilen ? teileBeschriftung(LabelStr) : LabelStr) + QStringLiteral("   ");
+    zeile += hexBytes(ReceiveStr);
+    if (m_anzeige)
+        m_anzeige->setText((frisch ? QString() : m_anzeige->text()) + zeile);
+    plat::DoEvents();
+}
+
+void StatusWindow::AddDataStatusfenster(const QByteArray& ReceiveStr)
+{
+    if (m_anzeige)
+        m_anzeige->setText(m_anzeige->text() + hexBytes(ReceiveStr));
+    plat::DoEvents();
+}

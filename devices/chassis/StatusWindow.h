@@ -1,0 +1,99 @@
+#pragma once
+// The status window of a device window: a view whose text logs the frames
+// exchanged with the device. In its usual form each status line is one blank,
+// the window's heading (its message 0), the caption split after every 25
+// characters (at most four times, only where more characters follow), three
+// blanks and the bytes as "0xHH ", appended to the log. The windows that log
+// differently describe their form as a Gestalt.
+#include "devices/exchange/Statusprotokoll.h"
+
+#include <QByteArray>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QTimer>
+#include <QtGlobal>
+#include <functional>
+
+// The view of a status log: read-only, wrapped within its width, its newest
+// line always at the bottom edge after a change, scrollable back, its text
+// selectable and copyable. text() is the log exactly as it was built; the
+// view shows it at most every Malabstand milliseconds (a chain logs a line
+// after every frame, and laying out a growing log for each line would cost
+// more than the line's bytes take on the wire). The last state is shown when
+// that time is up.
+class Statusanzeige : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    static constexpr qint64 Malabstand = 80;
+
+    explicit Statusanzeige(QWidget* parent = nullptr);
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    // Empties the log (the view's own clear() would leave text() as it was).
+    void clear() { setText(QString()); }
+    // What the view shows at the moment (the text as last laid out).
+    const QString& gezeigterText() const { return m_gezeigt; }
+    // True while the newest line lies inside the visible area.
+    bool endeSichtbar() const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void zeigen();
+    void zumEnde();
+
+    QString m_text;
+    QString m_gezeigt;
+    QTimer m_zeitgeber;
+    qint64 m_letztesZeigen = -1000000; // monotonic ms
+};
+
+class StatusWindow final : public Statusprotokoll {
+public:
+    enum class Form {
+        Anhaengen, // a line is appended unless it starts afresh (Loeschen)
+        Ersetzen,  // every line replaces the whole log (older windows)
+    };
+
+    // The form of a status line; the defaults are the usual form above.
+    struct Gestalt {
+        enum class Kopf {
+            JedeZeile,       // the window's heading in every line
+            NurBeimLoeschen, // the heading only in a line that starts the log afresh
+            Fest,            // the fixed text festerKopf in every line
+        };
+        Form form = Form::Anhaengen;
+        Kopf kopf = Kopf::JedeZeile;
+        QString festerKopf;                // the heading with Kopf::Fest
+        bool fuehrendesLeerzeichen = true; // a blank before each line
+        bool teilen = true;                // the caption split after every 25 characters
+        bool beschriftung = true;          // the caption and three blanks (false: heading and bytes only)
+    };
+
+    // anzeige: the status view. ueberschrift: the window's message 0, read at
+    // each call so that a language switch applies.
+    StatusWindow(Statusanzeige* anzeige, std::function<QString()> ueberschrift, Form form = Form::Anhaengen);
+    // The same with the window's own line form.
+    StatusWindow(Statusanzeige* anzeige, std::function<QString()> ueberschrift, Gestalt gestalt);
+    StatusWindow(const StatusWindow&) = delete;
+    StatusWindow& operator=(const StatusWindow&) = delete;
+
+    void SetDataStatusfenster(bool Loeschen, const QString& LabelStr, const QByteArray& ReceiveStr) override;
+    void AddDataStatusfenster(const QByteArray& ReceiveStr);
+
+    Statusanzeige* anzeige() const { return m_anzeige; }
+
+    const Gestalt& gestalt() const { return m_gestalt; }
+
+    // The caption with a blank after characters 25, 50, 75 and 100 where more follow.
+    static QString teileBeschriftung(const QString& text);
+    // "0xHH " for every byte.
+    static QString hexBytes(const QByteArray& bytes);
+
+private:
+    Statusanzeige* m_anzeige;
+    std::function<QString()> m_ueberschrift;
+    Gestalt m_gestalt;
+};

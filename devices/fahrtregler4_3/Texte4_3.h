@@ -1,6 +1,0 @@
-#pragma once
-#include "devices/common/Sprachtabelle.h"
-
-// The window's fixed German texts (title, captions, tool tips) and its
-// messages; the window has no other language.
-const sprache::Sprachtabelle& Texte4_3();

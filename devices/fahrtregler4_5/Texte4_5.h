@@ -1,3 +1,0 @@
-#pragma once
-// The 4_5 window's texts are the table the 4_5 and 4_6 windows share.
-#include "devices/common/Texte45.h"

@@ -1,4 +1,0 @@
-#pragma once
-// The antweight controller 3's variables and records live with the window
-// design the three-channel controller shares.
-#include "devices/common/RecordsAnt3Basis.h"

@@ -1,6 +1,0 @@
-#pragma once
-// Captions, tool tips, title and message texts of the beetleweight speed
-// controller window by language.
-#include "devices/common/Sprachtabelle.h"
-
-const sprache::Sprachtabelle& TexteBeetle1();

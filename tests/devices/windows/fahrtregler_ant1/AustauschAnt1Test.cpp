@@ -1,0 +1,137 @@
+// Upload and download of the Ant 1 window end to end against the simulated
+// Ant 1 on a pseudo-terminal.
+#include "support/AmGeraet.h"
+#include "devices/windows/fahrtregler_ant1/FahrtreglerAnt1.h"
+#include "devices/windows/fahrtregler_ant1/SimAnt1.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+const QString Erfolg = QStringLiteral(" Erfolgreicher Versand der Daten !");
+
+class AustauschAnt1 : public AmGeraet<FahrtreglerAnt1, SimAnt1> {
+protected:
+    void SetUp() override
+    {
+        AmGeraet::SetUp();
+        verbinden();
+        geraet.modell().sim().leereLog();
+    }
+    Geraetemodell& modell() { return geraet.modell(); }
+    QList<QByteArray> empfangen()
+    {
+        QList<QByteArray> l;
+        for (const DeviceSim::Frame& f : geraet.modell().sim().frames())
+            l << f.bytes;
+        return l;
+    }
+};
+
+TEST_F(AustauschAnt1, UploadUndDownloadGebenDenSatzByteGleichZurueck)
+{
+    w->Command3->click();
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    QList<QByteArray> erwartet = {SimAnt1::abfrage('V'), SimAnt1::abfrage('D'), SimAnt1::abfrage('P')};
+    for (int n = 1; n <= 40; ++n)
+        erwartet << Familie::kurvenabfrage(n);
+    EXPECT_EQ(empfangen(), erwartet);
+    EXPECT_EQ(w->FirmwareStufe, 2);
+    EXPECT_TRUE(w->Command4->isEnabled());
+    EXPECT_TRUE(w->Option1(3)->isChecked());
+    EXPECT_TRUE(w->Check6->isEnabled() && w->Check6->isChecked());
+    EXPECT_TRUE(w->Check1->isChecked() && w->Check4->isChecked());
+    EXPECT_TRUE(w->Option4->isChecked());
+    EXPECT_TRUE(w->Check3->isChecked());
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->IstKennlinie[40], 240);
+    // "Abfrage" with the P reply, then number byte and value of each curve
+    // reply on the same line.
+    QString status = QStringLiteral("- Statusanzeige -    Abfrage   0x02 0xFF 0x83 0x03 0x01 0x0A 0xFF 0xFF 0x03 ");
+    for (int n = 1; n <= 40; ++n)
+        status += QStringLiteral("0x4B 0x%1 ").arg(QString::number(n * 6, 16).rightJustified(2, QLatin1Char('0')).toUpper());
+    EXPECT_EQ(w->Label7->text(), status);
+
+    w->Command4->click();
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    EXPECT_EQ(modell().empfangen('P'), QList<QByteArray>{SimAnt1::standardP()});
+    EXPECT_EQ(w->Label7->text(), QStringLiteral("- Statusanzeige -    Download   0x02 0x50 0xFF 0x83 0x03 0x01 0x0A "
+                                                "0xFF 0xFF 0x03 ") + Erfolg);
+}
+
+struct Datumsfall {
+    const char* datum;
+    short stufe;
+    const char* option14;
+};
+
+class AustauschAnt1Datum : public AustauschAnt1, public ::testing::WithParamInterface<Datumsfall> {};
+
+TEST_P(AustauschAnt1Datum, StufeUndBeschriftung)
+{
+    modell().setDatum(GetParam().datum);
+    w->Command3->click();
+    EXPECT_EQ(w->FirmwareStufe, GetParam().stufe);
+    EXPECT_EQ(w->Option1(4)->text(), QString::fromUtf8(GetParam().option14));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, AustauschAnt1Datum,
+                         ::testing::Values(Datumsfall{"15.04.2013", 1, "Kreuzknüppel-Steuerung 25%"},
+                                           Datumsfall{"16.04.2013", 2, "Kreuzknüppel-Steuerung 33%"}));
+
+TEST_F(AustauschAnt1, Modus3MitPauseNachDem03WirdGanzGelesen)
+{
+    modell().setSatz('P', QByteArray::fromHex("ff030000000000"));
+    modell().setFehler('P', Geraetemodell::inStuecken({3}, 10));
+    w->Command3->click();
+    EXPECT_EQ(w->Steuerungsart, 3);
+    EXPECT_TRUE(w->Option3->isChecked());
+    EXPECT_FALSE(w->Check3->isChecked());
+}
+
+TEST_F(AustauschAnt1, UngueltigeDauerVerweigertAuchImWerkszustand)
+{
+    // Factory state, but the boost box ticked and empty.
+    w->Check2->click();
+    w->Check3->setChecked(true);
+    w->Text1->clear();
+    w->Check2->click();
+    ASSERT_TRUE(w->Auslieferzustand);
+    w->Command4_Click();
+    EXPECT_TRUE(empfangen().isEmpty());
+    EXPECT_EQ(w->Label7->text(), QStringLiteral("- Statusfenster -  Kein Versand der Daten !"));
+    EXPECT_EQ(scripted().texts(),
+              QStringList{QStringLiteral("In der Eingabe ist ein Fehler enthalten. Ein Wert entspricht nicht dem "
+                                         "spezifiziertem Bereich! Bitte berichtigen. Die Daten wurden jetzt nicht "
+                                         "zum Controller übertragen.")});
+    w->Text1->setText(QStringLiteral("4"));
+    w->Command4_Click();
+    EXPECT_EQ(modell().empfangen('P'), QList<QByteArray>{QByteArray::fromHex("00ffffffffffff")});
+}
+
+// ---- Cases that wait for the one-second deadline --------------------------------
+
+TEST_F(AustauschAnt1, OhneKennungMeldungOhneZiffer)
+{
+    modell().setFehler('V', Geraetemodell::stille());
+    w->Command3->click();
+    EXPECT_EQ(scripted().texts(), QStringList{QStringLiteral(
+                                      "Fehler bei der Abfrage des Fahrtreglers. Keine Rückmeldung oder fehlerhafte Zeichen!")});
+    EXPECT_EQ(empfangen(), QList<QByteArray>{SimAnt1::abfrage('V')});
+}
+
+TEST_F(AustauschAnt1, UnquittierterSatzMeldetUndSendetKeineKurve)
+{
+    modell().setQuittung('P', DeviceSim::Quittung::Stille);
+    w->Check5->setEnabled(true);
+    w->Check5->setChecked(true);
+    w->Command4_Click();
+    EXPECT_EQ(scripted().texts(),
+              QStringList{QStringLiteral("Der Datenversand wurde vom Fahrtregler nicht quittiert. Das Gerät ist "
+                                         "entweder nicht angesteckt oder nicht aktiviert.")});
+    EXPECT_EQ(empfangen().size(), 1);
+}
+
+} // namespace

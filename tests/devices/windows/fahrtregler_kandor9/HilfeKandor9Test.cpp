@@ -1,0 +1,86 @@
+// The help labels of the three-channel controller window: the "?" beside
+// each lift mode opens its support picture, the "?" in " DOC " the manual,
+// in a stand-in browser that records what it was started with.
+#include "devices/windows/fahrtregler_kandor9/Fahrtregler_Kandor9_1.h"
+
+#include "app/core/Grund.h"
+#include "app/Testbrowser.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TempFolder.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HilfeKandor9 : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override
+    {
+        ordner.useAsProgramFolder();
+        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
+        Grund::Browserpfad = browser.programm();
+        Grund::Webseite = QStringLiteral("http://seite.example/service");
+        Grund::WebAktiv = true;
+        w = plat::Forms::instance<Fahrtregler_Kandor9_1>();
+        w->show();
+        scripted().clear();
+    }
+    void TearDown() override
+    {
+        if (plat::Forms::isLoaded<Fahrtregler_Kandor9_1>())
+            plat::Forms::unload<Fahrtregler_Kandor9_1>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Grund::Browserpfad.clear();
+        Grund::WebAktiv = false;
+    }
+
+    void klicke(QWidget* label)
+    {
+        QFile::remove(ordner.file(QStringLiteral("browser/argumente.txt")));
+        QTest::mouseClick(label, Qt::LeftButton);
+    }
+
+    // The "?" that stands beside mode option m.
+    plat::ClickLabel* hilfeNeben(int m)
+    {
+        QRadioButton* o = w->Option11(m);
+        for (const auto& [i, l] : w->Label49.items())
+            if (l->parentWidget() == o->parentWidget() && l->y() == o->y())
+                return l;
+        return nullptr;
+    }
+
+    TempFolder ordner;
+    Testbrowser browser{ordner.file(QStringLiteral("browser"))};
+    Fahrtregler_Kandor9_1* w = nullptr;
+};
+
+TEST_P(HilfeKandor9, BildDesLabelsNebenDemModus)
+{
+    const int modus = GetParam();
+    const int bild = modus == 12 ? 13 : modus == 13 ? 12 : modus;
+    w->Command7_Click(modus < 8 ? 4 : modus < 14 ? 5 : 6);
+    plat::ClickLabel* l = hilfeNeben(modus);
+    ASSERT_NE(l, nullptr);
+
+    klicke(l);
+
+    EXPECT_EQ(browser.argumente(),
+              QStringList{QStringLiteral("http://seite.example/service/Support_DE/Support_DE_4_KANDOR9_1_W%1.jpg")
+                              .arg(bild)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fahrtregler_Kandor9_1, HilfeKandor9, ::testing::Values(0, 6, 12, 13, 15));
+
+TEST_F(HilfeKandor9, HandbuchIstDasDes4_7)
+{
+    klicke(w->Label51);
+    const QStringList args = browser.argumente();
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_TRUE(args[0].endsWith(QStringLiteral("Fahrtregler4_7.pdf"))) << args[0].toStdString();
+}
+
+} // namespace
