@@ -3,7 +3,7 @@
 // middle; the displays, the status log, stop and start failures.
 #include "tools/AkkuLaderegler.h"
 
-#include "sim/ChargerSim.h"
+#include "tools/ChargerSim.h"
 #include "tools/ToolFixture.h"
 
 #include <QLabel>

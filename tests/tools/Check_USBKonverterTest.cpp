@@ -3,7 +3,7 @@
 #include "tools/Check_USBKonverter.h"
 #include "devices/chassis/StatusWindow.h"
 
-#include "sim/LoopbackPlug.h"
+#include "tools/LoopbackPlug.h"
 #include "platform/Controls.h"
 #include "tools/ToolFixture.h"
 

@@ -2,7 +2,7 @@
 // when; a plain widget stands in for the main window.
 #include "tools/RS232Test.h"
 
-#include "sim/SerialLog.h"
+#include "tools/SerialLog.h"
 #include "platform/Controls.h"
 #include "tools/ToolFixture.h"
 

@@ -2,7 +2,7 @@
 // pseudo-terminal (COM5) that logs every frame with its arrival time.
 #include "tools/Zeitanzeigen.h"
 
-#include "sim/TimeDisplaySim.h"
+#include "tools/TimeDisplaySim.h"
 #include "tools/ToolFixture.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // pseudo-terminal: everything the program sends comes straight back. It can
 // also stay silent, put noise in front of the echo, or give another reply
 // once the program's frame (up to its ETX) is in.
-#include "sim/SerialLog.h"
+#include "tools/SerialLog.h"
 
 class LoopbackPlug {
 public:

@@ -1,4 +1,4 @@
-#include "sim/ChargerSim.h"
+#include "tools/ChargerSim.h"
 
 QByteArray ChargerRecord::bytes() const
 {

@@ -2,7 +2,7 @@
 // An arena time display on the master side of a pseudo-terminal: it cuts the
 // program's output into frames (STX ... ETX) and logs each with its arrival
 // time.
-#include "sim/SerialLog.h"
+#include "tools/SerialLog.h"
 
 #include <QStringList>
 

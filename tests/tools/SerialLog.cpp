@@ -1,4 +1,4 @@
-#include "sim/SerialLog.h"
+#include "tools/SerialLog.h"
 
 #include "platform/Clock.h"
 

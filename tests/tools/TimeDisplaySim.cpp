@@ -1,4 +1,4 @@
-#include "sim/TimeDisplaySim.h"
+#include "tools/TimeDisplaySim.h"
 
 #include "platform/Clock.h"
 
