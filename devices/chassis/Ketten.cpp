@@ -207,6 +207,20 @@ bool Uploadlauf::run()
     return true;
 }
 
+Eigenkette::Eigenkette(Geraetefenster& f) : m_kette(f.Link())
+{
+    if (m_kette) {
+        m_gehalten = &f;
+        m_gehalten->haltenBeginnen();
+    }
+}
+
+Eigenkette::~Eigenkette()
+{
+    if (m_gehalten)
+        m_gehalten->haltenBeenden();
+}
+
 bool fuehreAus(Geraetefenster& f, const Upload& u)
 {
     DeviceLink::Kette kette(f.Link());
@@ -331,6 +345,21 @@ bool fuehreAus(Geraetefenster& f, const Download& d)
         return false; // another exchange of this window is waiting
     plat::Form::Halt halten(&f);
     return Downloadlauf(f, d).run();
+}
+
+std::unique_ptr<Download> Stoppdownload(std::function<bool()> leseAnzeige,
+                                        std::function<std::optional<rec::FieldError>()> pruefe,
+                                        const std::optional<rec::FieldError>* lesefehler)
+{
+    auto d = std::make_unique<Download>();
+    d->nachFehler = Nachfehler::Stop;
+    d->leseAnzeige = std::move(leseAnzeige);
+    d->pruefe = [lesefehler, pruefe = std::move(pruefe)]() -> std::optional<rec::FieldError> {
+        if (lesefehler && *lesefehler)
+            return *lesefehler;
+        return pruefe();
+    };
+    return d;
 }
 
 // ---- Status query and remote record -------------------------------------------

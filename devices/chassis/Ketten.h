@@ -28,6 +28,7 @@
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,22 @@ private:
 // Runs an upload as one chain of the window; false when refused or failed.
 bool fuehreAus(Geraetefenster& f, const Upload& u);
 
+// The window's one chain for a flow of its own (the phases called directly):
+// held, with the window kept alive, while this lives. False when another
+// chain of the window waits; the flow must then not run.
+class Eigenkette {
+public:
+    explicit Eigenkette(Geraetefenster& f);
+    ~Eigenkette();
+    Eigenkette(const Eigenkette&) = delete;
+    Eigenkette& operator=(const Eigenkette&) = delete;
+    explicit operator bool() const { return bool(m_kette); }
+
+private:
+    DeviceLink::Kette m_kette;
+    Geraetefenster* m_gehalten = nullptr;
+};
+
 // The level a firmware date gives against cut-over dates.
 short Firmwarestufe(const QString& datum, const std::vector<const char*>& stufenAb, short ohneStufen = 1);
 
@@ -230,6 +247,15 @@ private:
 };
 
 bool fuehreAus(Geraetefenster& f, const Download& d);
+
+// A download that writes nothing more after the first write without
+// acknowledgement. Before anything is sent the controls are read back by
+// leseAnzeige; a box that could not be read (*lesefehler as it stands then,
+// where the window notes one) refuses it, else the first record pruefe
+// refuses.
+std::unique_ptr<Download> Stoppdownload(std::function<bool()> leseAnzeige,
+                                        std::function<std::optional<rec::FieldError>()> pruefe,
+                                        const std::optional<rec::FieldError>* lesefehler = nullptr);
 
 // ---- Status query and remote record -------------------------------------------
 

@@ -84,6 +84,12 @@ public:
         return l && rec::parse(*l, p, reply, m_versatz);
     }
 
+    // As parse, but a reply of fewer than mindestlaenge bytes changes nothing.
+    bool parseAb(int mindestlaenge, char letter, P& p, const QByteArray& reply) const
+    {
+        return reply.size() >= mindestlaenge && parse(letter, p, reply);
+    }
+
     // Every record built before the first is sent: the first refusal.
     std::optional<FieldError> pruefeAlle(const P& p) const { return buildAll(m_folge, p); }
 

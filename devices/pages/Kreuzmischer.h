@@ -24,6 +24,19 @@ int InnenStandProzent(const QString& text);
 // Text of a whole number in the user's number format.
 QString Text(int v);
 
+// The mixer's variables as its G record carries them, from the values of the
+// device's own mixer: both wheels 50 % at standstill, inner maximum 0, outer
+// maximum 75 %. A parameter set derives from it.
+struct Variablen {
+    bool KreuzmischerAktiv = false; // own mixer values are to be sent
+    short KreuzInnenStand = 128;
+    short KreuzAussenStand = 128;
+    short KreuzInnenMax = 0;
+    short KreuzAussenMax = 191;
+    short KreuzKurve = 0;
+    short KreuzIndex = 0;
+};
+
 struct Tabellen {
     Tabelle Innen{};
     Tabelle Aussen{};

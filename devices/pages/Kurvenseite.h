@@ -13,8 +13,10 @@
 class Geraetefenster;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 namespace plat {
+class ClickImage;
 class PictureBox;
 }
 
@@ -80,6 +82,24 @@ private:
     Sollkurve& m_soll;
     Steuerung m_st;
     Kreuzwerte m_kw;
+};
+
+// The cross mixer's controls under the names the windows with a mixer give
+// them: the own-values box Check8, the inner wheel at standstill Text10
+// (Label17) with the outer wheel Text6 beside it, the curve Text7, the maxima
+// Text8 (Label16) and Text9 (Label15), and the picture Image1 that explains
+// them. A window derives from it, so the names stay its public members.
+struct Mischerboxen {
+    QCheckBox* Check8 = nullptr;
+    QLineEdit* Text6 = nullptr;
+    QLineEdit* Text7 = nullptr;
+    QLineEdit* Text8 = nullptr;
+    QLineEdit* Text9 = nullptr;
+    QLineEdit* Text10 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    plat::ClickImage* Image1 = nullptr;
 };
 
 // The curve page as the windows of the 4_7 design name it: Combo2, Picture1,

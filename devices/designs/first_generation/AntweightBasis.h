@@ -75,6 +75,25 @@ rec::FixedForm<P> werksform()
                              rec::bytes({0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})};
 }
 
+// The motor controls both windows have under the same names: the drive-mode
+// frame Frame3 with the mode buttons Option1, the steering flag Check6 and
+// the swaps Check1 and Check4; the motor frame Frame5 with the frequency
+// buttons Option3 and Option4, the boost box Check3 and its duration Text1
+// (Label8). A window derives from it, so the names stay its public members.
+struct Motorbedienung {
+    QGroupBox* Frame3 = nullptr;
+    plat::ControlArray<QRadioButton> Option1;
+    QCheckBox* Check6 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QCheckBox* Check4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
+    QCheckBox* Check3 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* Text1 = nullptr;
+};
+
 // The controls of the shared motor variables.
 struct Motorsteuerung {
     QCheckBox* Check2 = nullptr;                           // factory state

@@ -50,14 +50,8 @@ const kette::Download& Fahrtregler3_1::Downloadkette()
 {
     if (m_download)
         return *m_download;
-    auto d = std::make_unique<kette::Download>();
-    d->nachFehler = kette::Nachfehler::Stop;
-    d->leseAnzeige = [this] { return LeseAnzeige(); };
-    d->pruefe = [this]() -> std::optional<rec::FieldError> {
-        if (Lesefehler)
-            return Lesefehler;
-        return records3_1::Saetze().pruefeAlle(*this);
-    };
+    auto d = kette::Stoppdownload([this] { return LeseAnzeige(); },
+                                  [this] { return records3_1::Saetze().pruefeAlle(*this); }, &Lesefehler);
     for (const char b : {'P', 'W', 'E', 'S'}) {
         kette::Downloadschritt s;
         s.buchstabe = b;

@@ -131,9 +131,7 @@ rec::Built baue(char letter, const P& p) { return Saetze().baue(letter, p); }
 bool parse(char letter, P& p, const QByteArray& antwort)
 {
     // A reply of 8 characters or fewer changes nothing.
-    if (antwort.size() < Antwortlaenge)
-        return false;
-    return Saetze().parse(letter, p, antwort);
+    return Saetze().parseAb(Antwortlaenge, letter, p, antwort);
 }
 
 void Vorfuehrwerte(P& p)

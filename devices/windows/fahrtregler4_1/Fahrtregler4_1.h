@@ -37,6 +37,7 @@ class Fahrtregler4_1 : public Geraetefenster,
                        public familie7::Festbereich,
                        public familie7::Kurvenrahmen,
                        public familie7::Motorrahmen,
+                       public Mischerboxen,
                        public familie7::Kurvenbedienung<Fahrtregler4_1, familie7::Mischer::Exakt> {
     Q_OBJECT
 public:
@@ -111,16 +112,7 @@ public:
     QCheckBox* Check6 = nullptr;
     QCheckBox* Check9 = nullptr;
     QCheckBox* Check10 = nullptr;
-    QCheckBox* Check8 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLabel* Label17 = nullptr;
-    plat::ClickImage* Image1 = nullptr;
+    // The mixer boxes Check8, Text6..Text10, Label15..Label17, Image1: Mischerboxen.
 
     // ---- Page 0: Frame4, motor curves (familie7::Kurvenrahmen) and Frame5, motor
     // parameters: Option3, Option4, Label9, Text3, Label14, Text4 (familie7::Motorrahmen).

@@ -15,10 +15,10 @@
 #include "devices/exchange/DeviceLink.h"
 #include "devices/designs/first_generation/ErsteGeneration.h"
 #include "devices/chassis/Ketten.h"
+#include "devices/pages/Kurvenschritte.h"
 #include "devices/chassis/StatusWindow.h"
 #include "platform/Numbers.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -59,10 +59,9 @@ const kette::Upload& Fahrtregler4_1::Uploadkette()
 
 void Fahrtregler4_1::Command3_Click()
 {
-    DeviceLink::Kette kette(Link());
+    const kette::Eigenkette kette(*this);
     if (!kette)
         return; // another exchange of this window is waiting
-    plat::Form::Halt halten(this);
     const kette::Upload& u = Uploadkette();
     kette::Uploadlauf lauf(*this, u);
 
@@ -92,14 +91,10 @@ const kette::Download& Fahrtregler4_1::Downloadkette()
     if (m_download)
         return *m_download;
     using kette::Downloadschritt;
-    auto d = std::make_unique<kette::Download>();
-    d->nachFehler = kette::Nachfehler::Stop;
-    d->leseAnzeige = [this] { return LeseAnzeige(); };
-    d->pruefe = [this]() -> std::optional<rec::FieldError> {
-        if (Lesefehler)
-            return Lesefehler;
-        return rec::buildAll(records4_1::Downloadfolge(*this), static_cast<const Parameter4_1&>(*this));
-    };
+    auto d = kette::Stoppdownload(
+        [this] { return LeseAnzeige(); },
+        [this] { return rec::buildAll(records4_1::Downloadfolge(*this), static_cast<const Parameter4_1&>(*this)); },
+        &Lesefehler);
 
     auto satz = [this](char b) {
         Downloadschritt s;
@@ -148,25 +143,8 @@ const kette::Download& Fahrtregler4_1::Downloadkette()
 
     // The wheel tables of the window's own mixer, indices 0..N of the curve
     // in use.
-    auto anzahl = [this]() -> int { return Check5->isChecked() ? SollAnzahl : IstAnzahl; };
-    Downloadschritt tabellen;
-    tabellen.art = Downloadschritt::Art::Punkte;
-    tabellen.bedingung = [this] { return FirmwareStufe >= 3 && KreuzmischerAktiv; };
-    tabellen.bereit = [this, anzahl] {
-        if (anzahl() < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(17));
-            return false;
-        }
-        return true;
-    };
-    const std::pair<char, const kreuzmischer::Tabelle*> tabelle[] = {{'I', &Innen}, {'A', &Aussen}};
-    for (const auto& [b, t] : tabelle) {
-        kette::Reihe r;
-        r.bis = [anzahl] { return std::min(anzahl(), kreuzmischer::Tabellengroesse - 1); };
-        r.baue = [b = b, t = t](int i) { return records4_1::TabellenTelegramm(b, i, (*t)[size_t(i)]); };
-        tabellen.reihen.push_back(r);
-    }
-    d->schritte.push_back(tabellen);
+    d->schritte.push_back(
+        kette::Radtabellenschritt(*this, *this, Check5, [this] { return FirmwareStufe >= 3 && KreuzmischerAktiv; }, 17));
     m_download = std::move(d);
     return *m_download;
 }

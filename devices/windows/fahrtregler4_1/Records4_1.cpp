@@ -151,19 +151,12 @@ rec::Built baue(char letter, const Parameter4_1& p)
 
 bool parse(char letter, Parameter4_1& p, const QByteArray& reply)
 {
-    if (reply.size() <= KurzeAntwort)
-        return false;
-    return Saetze().parse(letter, p, reply);
+    return Saetze().parseAb(KurzeAntwort + 1, letter, p, reply);
 }
 
 rec::Built KennlinienTelegramm(int n, double wert)
 {
     return rec::Punkttelegramm('K', n, wert);
-}
-
-rec::Built TabellenTelegramm(char letter, int index, double wert)
-{
-    return rec::Punkttelegramm(letter, index, wert);
 }
 
 } // namespace records4_1

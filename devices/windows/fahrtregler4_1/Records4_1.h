@@ -4,6 +4,7 @@
 // channel), G (cross mixer) and the one-point frames K (curve point), I and A
 // (wheel tables). Replies carry no letter: d1 is byte 2 of the reply.
 #include "devices/chassis/Geraetefenster.h"
+#include "devices/pages/Kreuzmischer.h"
 #include "devices/exchange/Record.h"
 #include "devices/exchange/Satztabelle.h"
 
@@ -14,7 +15,7 @@
 // (Geraetezustand). Integer variables are 16-bit as the device's tool kept
 // them, except SoftstartPulse: a reply may carry 256 x d6 + d7 up to 65023,
 // which is kept and written back unchanged.
-struct Parameter4_1 : Geraetezustand {
+struct Parameter4_1 : Geraetezustand, kreuzmischer::Variablen {
     // P
     bool Auslieferzustand = true; // factory state requested / reported
     short Steuerungsart = 0;      // drive mode (low bits) plus 0x80 (Check6)
@@ -33,14 +34,7 @@ struct Parameter4_1 : Geraetezustand {
     short WaffeStotterPulse = 0;
     short WaffeStotterPulsdauer = 0;
     int SoftstartPulse = 0; // 0: no soft start
-    // G
-    bool KreuzmischerAktiv = false;
-    short KreuzInnenStand = 128;
-    short KreuzAussenStand = 128;
-    short KreuzInnenMax = 0;
-    short KreuzAussenMax = 191;
-    short KreuzKurve = 0;
-    short KreuzIndex = 0;
+    // G: kreuzmischer::Variablen
 };
 
 namespace records4_1 {
@@ -78,7 +72,5 @@ bool parse(char letter, Parameter4_1& p, const QByteArray& reply);
 
 // STX "K" n value ETX.
 rec::Built KennlinienTelegramm(int n, double wert);
-// STX "I"/"A" index value ETX.
-rec::Built TabellenTelegramm(char letter, int index, double wert);
 
 } // namespace records4_1

@@ -43,14 +43,8 @@ const kette::Download& Fahrtregler4_3::Downloadkette()
 {
     if (m_download)
         return *m_download;
-    auto d = std::make_unique<kette::Download>();
-    d->nachFehler = kette::Nachfehler::Stop;
-    d->leseAnzeige = [this] { return LeseAnzeige(); };
-    d->pruefe = [this]() -> std::optional<rec::FieldError> {
-        if (Lesefehler)
-            return Lesefehler;
-        return records4_3::Saetze().pruefeAlle(*this);
-    };
+    auto d = kette::Stoppdownload([this] { return LeseAnzeige(); },
+                                  [this] { return records4_3::Saetze().pruefeAlle(*this); }, &Lesefehler);
     for (const char b : Satzfolge) {
         kette::Downloadschritt s;
         s.buchstabe = b;

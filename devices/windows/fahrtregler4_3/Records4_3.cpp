@@ -101,9 +101,7 @@ rec::Built baue(char letter, const Parameter4_3& p)
 
 bool parse(char letter, Parameter4_3& p, const QByteArray& reply)
 {
-    if (reply.size() < familie7::Antwortlaenge)
-        return false;
-    return Saetze().parse(letter, p, reply);
+    return Saetze().parseAb(familie7::Antwortlaenge, letter, p, reply);
 }
 
 } // namespace records4_3

@@ -137,10 +137,8 @@ void FahrtreglerAnt1::Command3_Click()
 const kette::Download& FahrtreglerAnt1::Downloadkette()
 {
     if (!m_download) {
-        auto d = std::make_unique<kette::Download>();
-        d->nachFehler = kette::Nachfehler::Stop;
-        d->leseAnzeige = [this] { return LeseAnzeige(); };
-        d->pruefe = [this] { return recordsAnt1::Saetze().pruefeAlle(*this); };
+        auto d = kette::Stoppdownload([this] { return LeseAnzeige(); },
+                                      [this] { return recordsAnt1::Saetze().pruefeAlle(*this); });
         kette::Downloadschritt p;
         p.buchstabe = 'P';
         p.label = kette::Text::M(11);

@@ -30,6 +30,7 @@ class FahrtreglerAnt1 : public Geraetefenster,
                         public ParameterAnt1,
                         public Sollkurve,
                         public antweight::Kurvenrahmen,
+                        public antweight::Motorbedienung,
                         public familie7::Festbereich,
                         public familie7::Kurvenbedienung<FahrtreglerAnt1> {
     Q_OBJECT
@@ -64,18 +65,8 @@ public:
     QPushButton* Command7 = nullptr;
     QLabel* Label5 = nullptr;
 
-    QGroupBox* Frame3 = nullptr;
-    plat::ControlArray<QRadioButton> Option1; // 0..4
-    QCheckBox* Check6 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check4 = nullptr;
-
-    QGroupBox* Frame5 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    // Frame3 (Option1 0..4, Check6, Check1, Check4) and Frame5 (Option3,
+    // Option4, Check3, Label8, Text1): antweight::Motorbedienung.
 
     // The curve frame: Frame4, Label4, Combo2, Label10, Picture1, Check5, Label11,
     // Picture2, Command5, Label6 (antweight::Kurvenrahmen).

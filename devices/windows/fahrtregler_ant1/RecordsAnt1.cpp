@@ -32,11 +32,6 @@ const rec::Satztabelle<P>& Saetze()
 
 rec::Built baue(const P& p) { return Saetze().baue('P', p); }
 
-bool parse(P& p, const QByteArray& antwort)
-{
-    if (antwort.size() < Antwortlaenge)
-        return false;
-    return Saetze().parse('P', p, antwort);
-}
+bool parse(P& p, const QByteArray& antwort) { return Saetze().parseAb(Antwortlaenge, 'P', p, antwort); }
 
 } // namespace recordsAnt1

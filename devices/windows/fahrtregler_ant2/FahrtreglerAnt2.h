@@ -32,6 +32,8 @@ class FahrtreglerAnt2 : public Geraetefenster,
                         public ParameterAnt2,
                         public Sollkurve,
                         public antweight::Kurvenrahmen,
+                        public antweight::Motorbedienung,
+                        public Mischerboxen,
                         public familie7::Festbereich,
                         public familie7::Kurvenbedienung<FahrtreglerAnt2, familie7::Mischer::Doppelt> {
     Q_OBJECT
@@ -78,31 +80,14 @@ public:
     plat::ControlArray<QRadioButton> Option2; // 0..1
     plat::ClickImage* Image2 = nullptr;
 
-    QGroupBox* Frame3 = nullptr;
-    plat::ControlArray<QRadioButton> Option1; // 0..5
-    QCheckBox* Check6 = nullptr;
-    QCheckBox* Check1 = nullptr;
-    QCheckBox* Check4 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLabel* Label15 = nullptr;
-    QCheckBox* Check8 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    plat::ClickImage* Image1 = nullptr;
+    // Frame3: Option1 0..5, Check6, Check1, Check4 (antweight::Motorbedienung)
+    // and the mixer boxes Text8, Label16, Text9, Label15, Check8, Text10,
+    // Label17, Text6, Text7, Image1 (Mischerboxen).
 
     // The curve frame: Frame4, Label4, Combo2, Label10, Picture1, Check5, Label11,
     // Picture2, Command5, Label6 (antweight::Kurvenrahmen).
 
-    QGroupBox* Frame5 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QCheckBox* Check3 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLineEdit* Text1 = nullptr;
+    // Frame5: Option3, Option4, Check3, Label8, Text1 (antweight::Motorbedienung).
 
     QGroupBox* Frame8 = nullptr;
     QLabel* Label18 = nullptr;

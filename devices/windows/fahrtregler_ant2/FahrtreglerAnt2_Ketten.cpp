@@ -19,10 +19,10 @@
 #include "app/core/System.h"
 #include "devices/designs/first_generation/ErsteGeneration.h"
 #include "devices/chassis/Ketten.h"
+#include "devices/pages/Kurvenschritte.h"
 #include "devices/windows/fahrtregler_ant2/TexteAnt2.h"
 #include "platform/Numbers.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -58,10 +58,8 @@ const kette::Download& FahrtreglerAnt2::Downloadkette()
     if (m_download)
         return *m_download;
     using kette::Downloadschritt;
-    auto d = std::make_unique<kette::Download>();
-    d->nachFehler = kette::Nachfehler::Stop;
-    d->leseAnzeige = [this] { return LeseAnzeige(); };
-    d->pruefe = [this] { return recordsAnt2::Saetze().pruefeAlle(*this); };
+    auto d = kette::Stoppdownload([this] { return LeseAnzeige(); },
+                                  [this] { return recordsAnt2::Saetze().pruefeAlle(*this); });
 
     Downloadschritt p;
     p.buchstabe = 'P';
@@ -83,25 +81,9 @@ const kette::Download& FahrtreglerAnt2::Downloadkette()
     d->schritte.push_back(familie7::kurvensenden(*this, *this, Check5, texteAnt2::KeineKurve));
 
     // The wheel tables over the curve in use (read again after every entry).
-    auto anzahl = [this]() -> int { return Check5->isChecked() ? SollAnzahl : IstAnzahl; };
-    Downloadschritt tabellen;
-    tabellen.art = Downloadschritt::Art::Punkte;
-    tabellen.bedingung = [this] { return FirmwareStufe >= StufeKreuzmischer && KreuzmischerAktiv; };
-    tabellen.bereit = [this, anzahl] {
-        if (anzahl() < kennlinie::MinSendbar) {
-            ZeigeMeldung(Meldung(texteAnt2::ZuWenigPunkte));
-            return false;
-        }
-        return true;
-    };
-    const std::pair<char, const kreuzmischer::Tabelle*> tabelle[] = {{'I', &Innen}, {'A', &Aussen}};
-    for (const auto& [b, t] : tabelle) {
-        kette::Reihe r;
-        r.bis = [anzahl] { return std::min(anzahl(), kreuzmischer::Tabellengroesse - 1); };
-        r.baue = [b = b, t = t](int i) { return recordsAnt2::TabellenTelegramm(b, i, (*t)[size_t(i)]); };
-        tabellen.reihen.push_back(r);
-    }
-    d->schritte.push_back(tabellen);
+    d->schritte.push_back(kette::Radtabellenschritt(
+        *this, *this, Check5, [this] { return FirmwareStufe >= StufeKreuzmischer && KreuzmischerAktiv; },
+        texteAnt2::ZuWenigPunkte));
 
     m_download = std::move(d);
     return *m_download;

@@ -70,12 +70,7 @@ const rec::Satztabelle<P>& Saetze()
 
 rec::Built baue(char letter, const P& p) { return Saetze().baue(letter, p); }
 
-bool parse(char letter, P& p, const QByteArray& antwort)
-{
-    if (antwort.size() < Antwortlaenge)
-        return false;
-    return Saetze().parse(letter, p, antwort);
-}
+bool parse(char letter, P& p, const QByteArray& antwort) { return Saetze().parseAb(Antwortlaenge, letter, p, antwort); }
 
 rec::Built TabellenTelegramm(char letter, int index, int wert) { return rec::Punkttelegramm(letter, index, wert); }
 

@@ -34,7 +34,7 @@
 // The window owns its parameter variables (ParameterBeetle1) and its file
 // curve and wheel tables (Sollkurve) as members under their own names
 // (Steuerungsart, Auslieferzustand, SollAnzahl, Innen ...).
-class FahrtreglerBeetle1 : public Geraetefenster, public ParameterBeetle1, public Sollkurve {
+class FahrtreglerBeetle1 : public Geraetefenster, public ParameterBeetle1, public Sollkurve, public Mischerboxen {
     Q_OBJECT
 public:
     explicit FahrtreglerBeetle1(QWidget* parent = nullptr);
@@ -155,16 +155,8 @@ public:
     QLabel* Label35 = nullptr;
     QComboBox* Combo8 = nullptr; // servo zero point
     QLabel* Label40 = nullptr;   // parallel output stages
-    QLineEdit* Text8 = nullptr;
-    QLabel* Label16 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLabel* Label15 = nullptr;
-    QCheckBox* Check8 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    QLabel* Label17 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    plat::ClickImage* Image1 = nullptr;
-    QLineEdit* Text7 = nullptr;
+    // The mixer boxes Text8, Label16, Text9, Label15, Check8, Text10, Label17,
+    // Text6, Image1, Text7: Mischerboxen.
 
     // ---- Page 0: Frame4, motor curves -----------------------------------------
     QGroupBox* Frame4 = nullptr;

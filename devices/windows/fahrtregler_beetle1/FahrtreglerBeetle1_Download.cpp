@@ -36,14 +36,10 @@ const kette::Download& FahrtreglerBeetle1::Downloadkette()
         return *m_download;
     using kette::Downloadschritt;
     using kette::Text;
-    auto d = std::make_unique<kette::Download>();
-    d->nachFehler = kette::Nachfehler::Stop;
-    d->leseAnzeige = [this] { return LeseAnzeige(); };
-    d->pruefe = [this]() -> std::optional<rec::FieldError> {
-        if (Lesefehler)
-            return Lesefehler;
-        return rec::buildAll(recordsBeetle1::Downloadfolge(), static_cast<const ParameterBeetle1&>(*this));
-    };
+    auto d = kette::Stoppdownload(
+        [this] { return LeseAnzeige(); },
+        [this] { return rec::buildAll(recordsBeetle1::Downloadfolge(), static_cast<const ParameterBeetle1&>(*this)); },
+        &Lesefehler);
 
     const std::pair<char, int> saetze[] = {{'P', 10}, {'O', 11}, {'S', 12}, {'G', 13}};
     for (const auto& [b, meldung] : saetze) {

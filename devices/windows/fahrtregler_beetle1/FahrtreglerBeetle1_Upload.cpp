@@ -64,10 +64,9 @@ const kette::Upload& FahrtreglerBeetle1::Uploadkette()
 
 void FahrtreglerBeetle1::Command3_Click()
 {
-    DeviceLink::Kette kette(Link());
+    const kette::Eigenkette kette(*this);
     if (!kette)
         return; // another exchange of this window is waiting
-    plat::Form::Halt halten(this);
     const kette::Upload& u = Uploadkette();
     Command3->setEnabled(false);
 

@@ -7,6 +7,7 @@
 // page's (Fernsteuerung), built from the window's channels.
 #include "devices/exchange/Akkutabelle.h"
 #include "devices/chassis/Geraetefenster.h"
+#include "devices/pages/Kreuzmischer.h"
 #include "devices/exchange/Record.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ constexpr rec::Prozentregel Prozentregel = rec::Prozentregel::Exakt;
 // Every variable the records carry, plus what the upload reads besides them
 // (Geraetezustand). Integer variables are 16-bit; the warning limits (in
 // Akkudaten) are single precision.
-struct ParameterBeetle1 : Akkudaten, Geraetezustand {
+struct ParameterBeetle1 : Akkudaten, Geraetezustand, kreuzmischer::Variablen {
     ParameterBeetle1() { VoltProStufe = recordsBeetle1::VoltProStufe; }
 
     // P
@@ -46,14 +47,7 @@ struct ParameterBeetle1 : Akkudaten, Geraetezustand {
     short LedModus = 0; // 0 or 1 plus 0x40 / 0x80 (power reduction at limit 1 / 2)
     short Leistungsreduzierung1 = 0; // 1 50 %, 2 25 %, 0 none
     short Leistungsreduzierung2 = 0;
-    // G
-    bool KreuzmischerAktiv = false;
-    short KreuzInnenStand = 128;
-    short KreuzAussenStand = 128;
-    short KreuzInnenMax = 0;
-    short KreuzAussenMax = 191;
-    short KreuzKurve = 0;
-    short KreuzIndex = 0;
+    // G: kreuzmischer::Variablen
 };
 
 namespace recordsBeetle1 {

@@ -171,10 +171,9 @@ const kette::Upload& Powerswitch_V1::Uploadkette()
 
 void Powerswitch_V1::Command4_Click()
 {
-    DeviceLink::Kette kette(Link());
+    const kette::Eigenkette kette(*this);
     if (!kette)
         return; // another exchange of this window is waiting
-    plat::Form::Halt halten(this);
     const kette::Upload& u = Uploadkette();
     kette::Uploadlauf lauf(*this, u);
     if (!(lauf.kennung() && lauf.datum() && lauf.satz(u.saetze.front())))
@@ -230,10 +229,9 @@ const kette::Download& Powerswitch_V1::Downloadkette()
 
 void Powerswitch_V1::Command5_Click()
 {
-    DeviceLink::Kette kette(Link());
+    const kette::Eigenkette kette(*this);
     if (!kette)
         return; // another exchange of this window is waiting
-    plat::Form::Halt halten(this);
     const int kanal = LeseAnzeige();
     if (kanal >= 0) {
         ZeigeMeldung(Meldung(kanal == 0 ? textePowerswitchV1::FehlerKanal1 : textePowerswitchV1::FehlerKanal2));
