@@ -9,11 +9,15 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Geraetefenster;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
+class QRadioButton;
+class QWidget;
 namespace plat {
 class PictureBox;
 }
@@ -81,6 +85,15 @@ private:
     Steuerung m_st;
     Kreuzwerte m_kw;
 };
+
+// Which cross-mixer boxes may be edited. With cross-stick steering (kreuz
+// selected) "Default" (standard) is free and the boxes are free while it is
+// not ticked. With tank steering the receiver-type frame shows and is
+// offered, with its two options, only for a mode code (steuerungsart & 15)
+// other than 0; the boxes and "Default" are grey.
+void Kreuzmischerfreigabe(QRadioButton* kreuz, QCheckBox* standard, const std::vector<QWidget*>& mischer,
+                          QGroupBox* empfaengerRahmen, QRadioButton* empfaenger0, QRadioButton* empfaenger1,
+                          int steuerungsart);
 
 // The curve page as the windows of the 4_7 design name it: Combo2, Picture1,
 // Picture2, Check5, the mixer boxes Text10, Text6, Text7, Text8, Text9 and
