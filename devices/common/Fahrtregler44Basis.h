@@ -1,7 +1,10 @@
 #pragma once
 // What the windows of the 4_4 generation (the speed controller 4_4 and the
 // two-output power switch built on it) run alike: the record queries of the
-// upload as a rule table, the record steps of the download, and the live status query "?R".
+// upload as a rule table, the record steps of the download, and the live status query "?R";
+// their common controls and the common part of their load; the battery page's
+// read-back and display and the extra channel's read-back, which the Beetle 1
+// shares.
 #include "app/core/Grund.h"
 #include "devices/common/Akkutabelle.h"
 #include "devices/common/DeviceLink.h"

@@ -93,7 +93,7 @@ public:
     // Page frames (basis44::Fensterteile): Frame3 page 3, Duo modes; Frame4
     // page 0, curves; Frame5 page 0, outputs and H-bridge; Frame7 page 0, live
     // status; Frame11 page 0, switch outputs; Frame12 page 4, H-bridge modes;
-    // Frame13 page 5, single modes.
+    // Frame13 page 5, single modes. The controls of Frame4: basis44::Kurvenrahmen.
 
     // ---- Page 0: Frame5 -------------------------------------------------------
     plat::ControlArray<QRadioButton> Option3; // 250 Hz, 1 kHz, 4 kHz

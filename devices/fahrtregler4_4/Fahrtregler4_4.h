@@ -128,7 +128,8 @@ public:
     // The "?" in " DOC ": the window's manual.
     void Label51_Click();
 
-    // Page frames Frame3, 4, 5, 7, 11, 12, 13: basis44::Fensterteile.
+    // Page frames Frame3, 4, 5, 7, 11, 12, 13: basis44::Fensterteile; the
+    // controls of Frame4, the motor curves: basis44::Kurvenrahmen.
 
     // ---- Page 0: Frame3, drive control ----------------------------------------
     plat::ControlArray<QRadioButton> Option1; // 0 tank, 1 cross stick linear
