@@ -125,6 +125,12 @@ void Leser::begrenzt(QLineEdit* box, short& ziel, const Grenzen& g, const Feld& 
     speichere(ziel, r.wert, f);
 }
 
+void Leser::begrenzt(std::initializer_list<Begrenzt> boxen)
+{
+    for (const Begrenzt& b : boxen)
+        begrenzt(b.box, *b.ziel, *b.regel, b.feld);
+}
+
 void Leser::prozent(QLineEdit* box, short& ziel, const Grenzen& g, const Feld& f)
 {
     const Ergebnis r = korrigiere(box, g);

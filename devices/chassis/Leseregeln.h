@@ -145,6 +145,15 @@ public:
     // A percent box: the box's rule works in percent, the variable stores
     // percent x 2.55 by the window's rounding, always within 0..255.
     void prozent(QLineEdit* box, short& ziel, const Grenzen& g, const Feld& f);
+    // A bounded box of a table: the box, its variable, its rule, its field.
+    struct Begrenzt {
+        QLineEdit* box;
+        short* ziel;
+        const Grenzen* regel;
+        Feld feld;
+    };
+    // The boxes of the table in order, each read as begrenzt() above.
+    void begrenzt(std::initializer_list<Begrenzt> boxen);
     // Two boxes that show one value, each read into its own copy with the
     // same rule (the record sends the first copy).
     void zwilling(QLineEdit* box0, QLineEdit* box1, short& ziel0, short& ziel1, const Grenzen& g,

@@ -12,6 +12,14 @@
 
 namespace sprache {
 
+std::vector<Eintrag> zeilen(std::initializer_list<std::vector<Eintrag>> bloecke)
+{
+    std::vector<Eintrag> z;
+    for (const std::vector<Eintrag>& b : bloecke)
+        z.insert(z.end(), b.begin(), b.end());
+    return z;
+}
+
 QString steuerelementName(const char* name, int index)
 {
     const QString n = QString::fromLatin1(name);

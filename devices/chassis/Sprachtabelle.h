@@ -10,6 +10,7 @@
 // steuerelementName).
 #include <QString>
 #include <QVector>
+#include <initializer_list>
 #include <vector>
 
 class QWidget;
@@ -46,6 +47,10 @@ struct Sprachtabelle {
     int meldungsanzahl = 0;                   // size of the message table
     std::vector<Meldungseintrag> meldungen;   // entries not listed are never written
 };
+
+// The rows of bloecke one after another, in order: a table made of the
+// blocks several windows word alike and of its own rows.
+std::vector<Eintrag> zeilen(std::initializer_list<std::vector<Eintrag>> bloecke);
 
 // The object name under which a control is found: "Name" or "Name(index)".
 QString steuerelementName(const char* name, int index = -1);

@@ -4,12 +4,15 @@
 #include "app/core/System.h"
 #include "devices/chassis/Geraetefenster.h"
 #include "devices/exchange/Record.h"
+#include "devices/chassis/Steuerelemente.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLineEdit>
 
 Kurvenseite::Kurvenseite(Geraetefenster& fenster, Sollkurve& soll, Steuerung st, Kreuzwerte kw)
@@ -127,5 +130,21 @@ void Kurvenseite::BerechneKreuzmischer()
         m_soll.Innen = t.Innen;
         m_soll.Aussen = t.Aussen;
         *m_kw.index = t.KreuzIndex;
+    }
+}
+
+void Kreuzmischerfreigabe(QRadioButton* kreuz, QCheckBox* standard, const std::vector<QWidget*>& mischer,
+                          QGroupBox* empfaengerRahmen, QRadioButton* empfaenger0, QRadioButton* empfaenger1,
+                          int steuerungsart)
+{
+    if (kreuz->isChecked()) {
+        standard->setEnabled(true);
+        ctl::aktiv(mischer, !standard->isChecked());
+    } else {
+        empfaengerRahmen->setVisible(true);
+        const bool empfaengerWahl = (steuerungsart & 15) != 0;
+        ctl::aktiv({empfaengerRahmen, empfaenger0, empfaenger1}, empfaengerWahl);
+        ctl::aktiv(mischer, false);
+        standard->setEnabled(false);
     }
 }

@@ -9,12 +9,16 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Geraetefenster;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
+class QWidget;
 namespace plat {
 class ClickImage;
 class PictureBox;
@@ -101,6 +105,15 @@ struct Mischerboxen {
     QLabel* Label17 = nullptr;
     plat::ClickImage* Image1 = nullptr;
 };
+
+// Which cross-mixer boxes may be edited. With cross-stick steering (kreuz
+// selected) "Default" (standard) is free and the boxes are free while it is
+// not ticked. With tank steering the receiver-type frame shows and is
+// offered, with its two options, only for a mode code (steuerungsart & 15)
+// other than 0; the boxes and "Default" are grey.
+void Kreuzmischerfreigabe(QRadioButton* kreuz, QCheckBox* standard, const std::vector<QWidget*>& mischer,
+                          QGroupBox* empfaengerRahmen, QRadioButton* empfaenger0, QRadioButton* empfaenger1,
+                          int steuerungsart);
 
 // The curve page as the windows of the 4_7 design name it: Combo2, Picture1,
 // Picture2, Check5, the mixer boxes Text10, Text6, Text7, Text8, Text9 and

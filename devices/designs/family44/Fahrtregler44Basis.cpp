@@ -158,6 +158,20 @@ void Schaltzeiten::erzeugeSchaltzeiten(QGroupBox* rahmen, int zeile, int kurzLan
     Text17.add(4, text(rahmen, "Text17", 4, QStringLiteral("10"), 5700, kurzLang + 300));
 }
 
+void Kurvenrahmen::erzeugeKurvenrahmen(QGroupBox* rahmen)
+{
+    using namespace ctl;
+    Label4 = label(rahmen, "Label4", -1, QString(), 240, 360, 495);
+    Combo2 = combo(rahmen, "Combo2", -1, 720, 300, 4815);
+    Label10 = label(rahmen, "Label10", -1, QString(), 120, 780, 480);
+    Picture1 = neu<plat::PictureBox>(rahmen, "Picture1", -1, 600, 780, 2200, 1700);
+    Check5 = check(rahmen, "Check5", -1, 2820, 1500, 540, 255, QStringLiteral(" =>"));
+    Label11 = label(rahmen, "Label11", -1, QString(), 3120, 780, 360);
+    Picture2 = neu<plat::PictureBox>(rahmen, "Picture2", -1, 3480, 780, 2200, 1700);
+    Command5 = command(rahmen, "Command5", -1, QString(), 240, 2700, 2895, 495);
+    Label6 = label(rahmen, "Label6", -1, QString(), 3480, 2700, 2200, 495, Qt::AlignHCenter | Qt::AlignTop);
+}
+
 void Remoteseite::erzeugeRemoteseite(QWidget* fenster, const char* erklaerung, const std::vector<Kanal>& weitere)
 {
     using namespace ctl;
@@ -238,6 +252,26 @@ std::vector<kette::Downloadschritt> Satzschritte(const std::vector<Satzschritt>&
         l.push_back(s);
     }
     return l;
+}
+
+std::vector<kette::Downloadschritt> Satzschritte(const char* folge, std::function<rec::Built(char)> baue)
+{
+    using kette::Text;
+    const QByteArray blank(" ");
+    const Satzschritt bekannt[] = {
+        {'P', Text::M(10), Text(), QByteArray()},
+        {'W', Text::M(11), Text::M(11, " Fail"), blank},
+        {'T', Text::M(24), Text::M(24, ": Fail"), QByteArray()},
+        {'Z', Text::M(24), Text::M(24, ": Fail"), QByteArray()},
+        {'S', Text::M(12), Text::M(12, ": Fail"), blank},
+        {'G', Text::M(13), Text::M(13, ": Fail"), blank},
+    };
+    std::vector<Satzschritt> schritte;
+    for (const char* b = folge; *b; ++b)
+        for (const Satzschritt& s : bekannt)
+            if (s.buchstabe == *b)
+                schritte.push_back(s);
+    return Satzschritte(schritte, std::move(baue));
 }
 
 } // namespace basis44

@@ -1,13 +1,20 @@
 #pragma once
 // What the windows of the 4_4 generation (the speed controller 4_4 and the
 // two-output power switch built on it) run alike: the record queries of the
-// upload as a rule table, the record steps of the download, and the live status query "?R".
+// upload as a rule table, the record steps of the download, and the live status query "?R";
+// their common controls and the common part of their load; the battery page's
+// read-back and display and the extra channel's read-back, which the Beetle 1
+// shares.
+#include "app/core/Grund.h"
 #include "devices/pages/Akkuseite.h"
 #include "devices/exchange/DeviceLink.h"
 #include "devices/chassis/Ketten.h"
+#include "devices/pages/Kurvenseite.h"
 #include "devices/chassis/Leseregeln.h"
 #include "devices/chassis/StatusWindow.h"
+#include "devices/chassis/Steuerelemente.h"
 #include "platform/Controls.h"
+#include "platform/Numbers.h"
 
 #include <QByteArray>
 #include <QPushButton>
@@ -139,6 +146,36 @@ protected:
     void erzeugeRemoteseite(QWidget* fenster, const char* erklaerung, const std::vector<Kanal>& weitere = {});
 };
 
+// The curve frame of page 0 (Frame4): the file list with its button, the
+// file curve and the device curve side by side, and the send switch. The
+// window lays the controls out in its own frame.
+struct Kurvenrahmen {
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QLabel* Label10 = nullptr;
+    plat::PictureBox* Picture1 = nullptr;
+    QCheckBox* Check5 = nullptr;
+    QLabel* Label11 = nullptr;
+    plat::PictureBox* Picture2 = nullptr;
+    QLabel* Label6 = nullptr;
+
+protected:
+    // Lays the controls out in rahmen (Frame4), alike in both windows.
+    void erzeugeKurvenrahmen(QGroupBox* rahmen);
+    // The frame's controls as the shared curve page takes them; the window
+    // adds its mixer boxes where it has them.
+    Kurvenseite::Steuerung kurvensteuerung() const
+    {
+        Kurvenseite::Steuerung st;
+        st.liste = Combo2;
+        st.datei = Picture1;
+        st.geraet = Picture2;
+        st.senden = Check5;
+        return st;
+    }
+};
+
 // The time boxes of the single outputs on page 5 (Frame13): output 1, the
 // pause, output 2 in one row, and the two short/long trigger rows below.
 struct Schaltzeiten {
@@ -163,6 +200,88 @@ extern const lese::Grenzen Zeitlimit;
 extern const lese::Grenzen Schaltzeitregel;
 // Sequence and short/long times: 1..120, empty 10.
 extern const lese::Grenzen Folgezeitregel;
+// The bound types and these rules under their short names, for a window's
+// read-back: using namespace basis44::leseregeln.
+namespace leseregeln {
+using lese::Grenze;
+using lese::Grenzen;
+using basis44::Folgezeitregel;
+using basis44::Prozentbox;
+using basis44::Schaltzeitregel;
+using basis44::Zeitlimit;
+} // namespace leseregeln
+
+// The part of Form_Load the windows of the generation share: the language,
+// the port search, the curve files (the first one chosen) and the curve
+// pictures; with the port closed only connecting and the port search are
+// possible; the window's start values (standardwerte), the device curve's
+// send switch greyed, page 0, the battery lists and the remote page's start
+// values.
+template <class W>
+void ladeFenster(W& w, const std::function<void()>& standardwerte)
+{
+    w.SetSprache(Grund::Sprache);
+    w.SucheCOMPorts();
+    w.Kurven().Kennlinienliste();
+    w.Kurven().BilderEinrichten();
+    w.PortOffen = false;
+    ctl::aktiv({w.Command2, w.Command8, w.Combo1}, true);
+    ctl::aktiv({w.Command3, w.Command4, w.Command6, w.Command10, w.Command9}, false);
+    standardwerte();
+    w.Check5->setEnabled(false);
+    w.Command7_Click(0);
+    Akkulisten(w.Combo3, w.Combo4);
+    w.Fern().Startwerte();
+}
+
+// The battery page back into W's variables, alike in the windows of the
+// generation and the Beetle 1: the LED mode with its two reduction flags,
+// the voltages and cell count from the boxes, the nominal cell voltage shown,
+// the two warning limits corrected, the two power reductions.
+template <class W>
+void leseAkkuseite(W& w)
+{
+    w.LedModus = lese::optionMitFlags(w.Option2, w.LedModus, 0xC0, {{w.Check3(0), 0x40}, {w.Check3(1), 0x80}});
+    w.Akku().SelektAkkuspannungen();
+    w.Akku().SelektZellenzahl();
+    w.Label29->setText(plat::formatNumber(double(w.NennspannungZelle), 1));
+    lese::warngrenzen({{w.Text1(0), w.Warngrenze1Empfohlen, &w.Warngrenze1},
+                       {w.Text1(1), w.Warngrenze2Empfohlen, &w.Warngrenze2}},
+                      w.NennspannungZelle);
+    w.Leistungsreduzierung1 = lese::reduzierung(w.Combo5(0));
+    w.Leistungsreduzierung2 = lese::reduzierung(w.Combo5(1));
+}
+
+// The battery page's boxes from W's variables (the LED option itself is the
+// window's): the two reduction flags and lists, battery type, cell count and
+// the two warning limits.
+template <class W>
+void zeigeAkkuwerte(W& w)
+{
+    w.Check3(0)->setChecked(w.LedModus & 0x40);
+    w.Check3(1)->setChecked(w.LedModus & 0x80);
+    plat::setComboText(w.Combo5(0), lese::reduzierungText(w.Leistungsreduzierung1));
+    plat::setComboText(w.Combo5(1), lese::reduzierungText(w.Leistungsreduzierung2));
+    plat::setComboText(w.Combo3, StandardAkkutabelle().name(w.Akkutyp));
+    plat::setComboText(w.Combo4, QString::number(w.Zellenzahl) + QStringLiteral("S"));
+    w.Text1(0)->setText(plat::formatNumber(double(w.Warngrenze1), 1));
+    w.Text1(1)->setText(plat::formatNumber(double(w.Warngrenze2), 1));
+}
+
+// The function of the extra receiver channel (Option10: 0 none, 1 up to
+// hoechste a function) into funktion; function n adds n x 0x20 to the drive
+// mode steuerungsart.
+template <class Optionen, class Zahl>
+void leseZusatzkanal(Optionen& Option10, int hoechste, Zahl& funktion, Zahl& steuerungsart)
+{
+    funktion = 0;
+    for (int i = hoechste; i >= 1; --i)
+        if (Option10(i)->isChecked()) {
+            funktion = Zahl(i);
+            steuerungsart += Zahl(0x20 * i);
+            return;
+        }
+}
 
 // A whole record reply: STX, letter, nine data bytes, ETX.
 constexpr int Satzlaenge = 12;
@@ -196,6 +315,11 @@ struct Satzschritt {
 // The record steps in order (the first starts the status window afresh).
 std::vector<kette::Downloadschritt> Satzschritte(const std::vector<Satzschritt>& schritte,
                                                  std::function<rec::Built(char)> baue);
+// The record steps of the letters in folge, in that order, each with its
+// label and skip entry as the generation has them: P (message 10, no skip
+// entry), W (11, " Fail" and a blank), T and Z (24, ": Fail"), S (12,
+// ": Fail" and a blank), G (13, ": Fail" and a blank).
+std::vector<kette::Downloadschritt> Satzschritte(const char* folge, std::function<rec::Built(char)> baue);
 
 // The chain buttons of both windows (upload Command3, download Command4,
 // curve file Command5, live status Command10, remote send Command9), the

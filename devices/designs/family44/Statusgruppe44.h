@@ -1,11 +1,16 @@
 #pragma once
 // The controls the windows of the 4_4 generation lay out alike: the "/"
 // separator label and the live status group (receiver inputs, outputs, the
-// battery reading and its button) inside its frame, with its query. Header
-// only: both windows build it into their own libraries.
+// battery reading and its button) inside its frame, with its query; and all
+// the parts of the design a window inherits, in one. Header only: both
+// windows build it into their own libraries.
 #include "devices/designs/family44/Fahrtregler44Basis.h"
 #include "devices/chassis/Ketten.h"
 #include "devices/chassis/Steuerelemente.h"
+
+#include <memory>
+
+class Fernsteuerung;
 
 namespace basis44 {
 
@@ -78,6 +83,32 @@ public:
         a.akku = kette::Statusakku{15, akku, Label26, Label27, werkszustand};
         return a;
     }
+};
+
+// The parts of the design a window inherits as its own public members: the
+// fixed band and column, the battery page, the remote page, the single
+// outputs' time boxes, the curve frame and the live status group; besides
+// them the page frames and the captions of the single outputs' page that
+// both windows have (laid out by the window), and the pages and chains the
+// window makes on first use.
+struct Fensterteile : Festband, Akkuseite, Remoteseite, Schaltzeiten, Kurvenrahmen, Statusrahmen {
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;  // page 0, curves
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame7 = nullptr;  // page 0, live status
+    QGroupBox* Frame11 = nullptr;
+    QGroupBox* Frame12 = nullptr; // page 4, H-bridge modes
+    QGroupBox* Frame13 = nullptr; // page 5, single outputs
+    QLabel* Label57 = nullptr;    // Frame13: what input 3 drives
+    QLabel* Label42 = nullptr;    // Frame13: "/"
+    QLabel* Label47 = nullptr;    // Frame13: output 1 on trigger 1
+    QLabel* Label48 = nullptr;    // Frame13: output 1 on trigger 2
+
+protected:
+    std::unique_ptr<Kurvenseite> m_kurven;
+    std::unique_ptr<Fernsteuerung> m_fern;
+    std::unique_ptr<kette::Upload> m_upload;
+    std::unique_ptr<kette::Download> m_download;
 };
 
 } // namespace basis44

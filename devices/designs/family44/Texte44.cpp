@@ -31,6 +31,20 @@ const Zeilen& Kopf()
     return z;
 }
 
+const Zeilen& Antrieb()
+{
+    static const Zeilen z{
+        {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, " Control motors "}},
+        {"Option1", 0, Art::Beschriftung, {"Panzer-Steuerung", nullptr, "Tank control"}},
+        {"Option1", 1, Art::Beschriftung, {"Kreuzknüppel-Steuerung linear", nullptr, "Cross mixing  linear"}},
+        {"Check1", -1, Art::Beschriftung, {"Links und Rechts vertauscht", nullptr, "Change left and right"}},
+        {"Check4", -1, Art::Beschriftung, {"Vorwärts/Rückwärts  vertauscht", nullptr, "Change forware/backward"}},
+        {"Check9", -1, Art::Beschriftung, {"Failsafe eines Motors wirkt auf beide Motoren", nullptr, "Failsafe of one motor sets both motors to failsafe"}},
+        {"Check8", -1, Art::Beschriftung, {"Default", nullptr, "Default"}},
+    };
+    return z;
+}
+
 const Zeilen& Kurven()
 {
     static const Zeilen z{
@@ -195,8 +209,7 @@ sprache::Sprachtabelle tabelle(const char* const (&titel)[sprache::AnzahlSprache
     sprache::Sprachtabelle t{};
     for (int i = 0; i < sprache::AnzahlSprachen; ++i)
         t.titel[i] = titel[i];
-    for (const Zeilen& b : bloecke)
-        t.eintraege.insert(t.eintraege.end(), b.begin(), b.end());
+    t.eintraege = sprache::zeilen(bloecke);
     t.meldungsanzahl = 25;
     t.meldungen = gemeinsameMeldungen();
     t.meldungen.insert(t.meldungen.end(), eigene.begin(), eigene.end());

@@ -13,6 +13,10 @@ using Zeilen = std::vector<sprache::Eintrag>;
 
 // The fixed band, the right-hand column and the page buttons 0 to 2.
 const Zeilen& Kopf();
+// The drive frame: its caption, tank and cross-stick steering, the swapped
+// directions, failsafe on both motors and "Default" (the 4_4 and the
+// Beetle 1).
+const Zeilen& Antrieb();
 // The motor curve frame.
 const Zeilen& Kurven();
 // The pulsing brake and the power limit of the H-bridge.

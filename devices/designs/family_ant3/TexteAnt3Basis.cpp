@@ -11,6 +11,7 @@ const sprache::Sprachtabelle& TexteAnt3()
     constexpr Art T = Art::Tooltip;
     static const sprache::Sprachtabelle t{
         {"Fahrtregler Ant3", nullptr, "Speedcontroller_Ant3"},
+        sprache::zeilen({
         {
         {"Label37", -1, B, {"Empfängereingang 3 wirkt auf Out1 (Schaltbare H-Brücke oder Endstufen parallelgeschaltet für höhere Ströme)", nullptr, "Channel 3 of the receiver activates Out1 (switchable H-bridge or two separate Outputs A1 + A2, for hammer, spinner, valves,..)"}},
         {"Label1", -1, B, {"Mit diesem Programmteil wird der Fahrtregler in der Version Ant3 mit diversen möglichen Einstellungen parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, wenn die PC-Schnittstelle über den Zwischenadapter (USB-Konverter) bereits mit dem Fahrtregler verbunden ist. Dann Spannung an den Fahrtregler geben und die Schnittstellenverbindung öffnen  (Port öffnen).", nullptr, "With this program it ist possible, to set separate parameter to the speedcontroller in the version Ant3. Before voltage recovery of the device, the USB-Converter has to be conect to the device and the PC. After connecting the plugs, the voltage can set to the device and the port can be opened (Open Port)."}},
@@ -130,16 +131,9 @@ const sprache::Sprachtabelle& TexteAnt3()
         {"Option11", 4, B, {"1fach-Schalter (keine H-Brücke; Endstufen parallelgeschaltet für höhere Ströme)", nullptr, "1-fold switch (no H-bridge; Power-Amps can set parallel for higher current)"}},
         {"Option11", 5, B, {"Zeitbegrenzter 1fach-Schalter (keine H-Brücke; Endstufen parallelgeschaltet für höhere Ströme) Zeitlimit [je 125ms]:", nullptr, "Time limited 1-fold switch (no H-bridge; Power-Outputs are parallel for higher current) [a 125ms]:"}},
         {"Option11", 6, B, {"Seilzug-/Kranfunktion mit automatischer Umkehr bei Auslösung Endlagenschalter; zusätzliches Zeitlimit [je 125ms]:", nullptr, "Seilzug-/Kranfunktion mit automatischer Umkehr bei Auslösung Endlagenschalter; zusätzliches Zeitlimit [je 125ms]:"}},
-        {"Option11", 7, B, {"2fach-Schalter (Ausgang 1 und 2 einzeln jeweils zeitbegrenzt); [je 50ms; 0=keine Begrenzung]: ", nullptr, "2-fold switch (O1 and O2 are separated time limited); [a 50ms; 0= no limit]:"}},
-        {"Option11", 8, B, {"2fach-Schalter (über Togglefunktion von Eingang 1 => beide Ausgänge gleichzeitig über Toggle kontinuierlich aktivierbar)", nullptr, "2-fold switch (via toggle push/release from input 1 => both outputs to continued active via toggle)"}},
-        {"Option11", 9, B, {"2fach-Schalter (A1 direkt auslösbar; nur A2 über Togglefunktion von Eingang 1)", nullptr, "2-fold switch (O1 directly; only O2 via toggle from input 1"}},
-        {"Option11", 10, B, {"1fach-Schalter, nur Ausgang 1 mit zweifacher Auslösemöglichkeit; jeweils zeitbegrenzt [je 50ms; 0 = keine Begrenzung]:", nullptr, "1-fold switch, only O1 active but triggered double; separate time limited [a 50ms; 0 = no limit]:"}},
-        {"Option11", 11, B, {"2fach-Folgeschalter; zweiter Ausgang zeitbegrenzt  (nach Ausschalten von Ausgang 1 löst Ausgang 2 zeitbegrenzt aus):", nullptr, "2-fold automatic switch (after switch off Output 1: Output 2 is set on time limited) [a 50ms]:"}},
-        {"Option11", 12, B, {"2fach-Folgeschalter (nach zeitbegrenztem Ausschalten von Ausgang 1 erfolgt eine Pause, dann  löst Ausgang 2 zeitbegrenzt aus)  [je 50ms]:", nullptr, "2-fold sequencer switch (after time limited switching off from Output1: Output 2 ist triggered on time limited):"}},
-        {"Option11", 13, B, {"Unterscheidung kurze und lange Auslösung für zeitbegrenztes Einschalten oder Dauerauslösung von Ausgang A1 (Zeitdauer bei kurzer Auslösung [je 50ms):", nullptr, "Selection between short an long triggering. Short trigger is time limited for A1 [a 50ms]:"}},
-        {"Option11", 14, B, {"2fach-Schalter A1 und A2. Togglefunktion für Dauerbetrieb A2 (mit Stopp durch Endlagenschalter). Überbrückung von ausgelöstem Endlagenschalter und gleichzeitige Auslösung von A1.", nullptr, "2-fold switch O1 and O2. Togglefunction for current output A2(with stopp of the limit switch). Bridging the aktive limit switch and added switch of A1."}},
-        {"Option11", 15, B, {"1-fach-Schalter A1 mit zweifacher Auslösemöglichkeit. (Zeitbegrenzt mit variabler Einstellung über Eingang 4 oder dauerhaft.)", nullptr, "1-fold switch O1 with two different trigger. (Time limited with variable seting via Input2 or continous.)"}},
-        {"Option11", 16, B, {"2 x 1fach-Schalter, Eingang 1 steuert A1, Eingang 2 steuert A2; jeweils zeitbegrenzt [je 50ms; 0 = keine Begrenzung]:", nullptr, "2 x 1-fold switch; Input 1 for O1, Input 2 for O2; Every output time limited [a 50ms; 0 = no limit]:"}},
+        },
+        FahrtreglerSchaltmodi(),
+        {
         {"Check7", -1, B, {"Verzögerungszeit zwischen Abschalten und Bremse/Blockade [je 125ms] (1 - 25 möglich):", nullptr, "Delay between switching off and setting the brake [a 125ms] (1 - 255 possible):"}},
         {"Check10", -1, B, {"Rückwärts-Fahrtrichtung unterbinden", nullptr, "Disable backward movement"}},
         {"Label50", 0, B, {"Zeitdauer für Unterscheidung kurze / lange Auslösung:", nullptr, "Time for selection short/long trigger:"}},
@@ -159,6 +153,7 @@ const sprache::Sprachtabelle& TexteAnt3()
         {"Check1", 1, B, {"Reverse-Auslösung von Eingang1 unterbinden", nullptr, "Reverse-trigger via input1 disabled"}},
         {"Check1", 2, B, {"Reverse-Auslösung von Eingang2 unterbinden", nullptr, "Reverse-trigger via input2 disabled"}},
         },
+        }),
         FahrtreglerMeldungsanzahl,
         FahrtreglerMeldungen(),
     };

@@ -107,14 +107,7 @@ void Dadaruzarov_Uzi1::SetzeAnzeige()
     const int led = LedModus & 7;
     if (led <= 3) {
         plat::setOption(Option2(led), true);
-        Check3(0)->setChecked(LedModus & 0x40);
-        Check3(1)->setChecked(LedModus & 0x80);
-        plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
-        plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
-        plat::setComboText(Combo3, StandardAkkutabelle().name(Akkutyp));
-        plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
-        Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
-        Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
+        basis44::zeigeAkkuwerte(*this);
         const bool mitTyp = !Combo3->currentText().trimmed().isEmpty();
         for (int i = 1; i <= 3; ++i)
             Option2(i)->setEnabled(mitTyp);

@@ -80,12 +80,8 @@ void Dadaruzarov_Uzi1::Combo4_Change()
 Kurvenseite& Dadaruzarov_Uzi1::Kurven()
 {
     if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, Kurvenseite::Kreuzwerte{});
+        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), kurvensteuerung(),
+                                                 Kurvenseite::Kreuzwerte{});
     }
     return *m_kurven;
 }
@@ -124,15 +120,7 @@ void Dadaruzarov_Uzi1::erzeugeSeite0()
 
     // Motor curves, bottom left.
     Frame4 = frame(this, "Frame4", -1, QString(), 120, 5460, 5775, 3600);
-    Label4 = label(Frame4, "Label4", -1, QString(), 240, 360, 495);
-    Combo2 = combo(Frame4, "Combo2", -1, 720, 300, 4815);
-    Label10 = label(Frame4, "Label10", -1, QString(), 120, 780, 480);
-    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 600, 780, 2200, 1700);
-    Check5 = check(Frame4, "Check5", -1, 2820, 1500, 540, 255, QStringLiteral(" =>"));
-    Label11 = label(Frame4, "Label11", -1, QString(), 3120, 780, 360);
-    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3480, 780, 2200, 1700);
-    Command5 = command(Frame4, "Command5", -1, QString(), 240, 2700, 2895, 495);
-    Label6 = label(Frame4, "Label6", -1, QString(), 3480, 2700, 2200, 495, Qt::AlignHCenter | Qt::AlignTop);
+    erzeugeKurvenrahmen(Frame4);
 
     // Switch outputs, right above the live status.
     Frame11 = frame(this, "Frame11", -1, QString(), 6000, 5460, 3615, 975);
@@ -245,23 +233,7 @@ void Dadaruzarov_Uzi1::Standardwerte()
 
 void Dadaruzarov_Uzi1::Form_Load()
 {
-    SetSprache(Grund::Sprache);
-    SucheCOMPorts();
-    Kurven().Kennlinienliste();
-    Kurven().BilderEinrichten();
-
-    PortOffen = false;
-    aktiv({Command2, Command8, Combo1}, true);
-    aktiv({Command3, Command4, Command6, Command10, Command9}, false);
-
-    Standardwerte();
-    Check5->setEnabled(false);
-
-    Command7_Click(0);
-
-    Akkulisten(Combo3, Combo4);
-
-    Fern().Startwerte();
+    basis44::ladeFenster(*this, [this] { Standardwerte(); });
     lese::Reduzierungslisten(Combo5(0), Combo5(1));
     VoltProStufe = recordsUzi1::VoltProStufe;
 

@@ -31,20 +31,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-class Fernsteuerung;
-namespace kette {
-struct Download;
-struct Upload;
-} // namespace kette
-
 class Dadaruzarov_Uzi1 : public Geraetefenster,
                          public ParameterUzi1,
                          public Sollkurve,
-                         public basis44::Festband,
-                         public basis44::Akkuseite,
-                         public basis44::Remoteseite,
-                         public basis44::Schaltzeiten,
-                       public basis44::Statusrahmen {
+                         public basis44::Fensterteile {
     Q_OBJECT
 public:
     explicit Dadaruzarov_Uzi1(QWidget* parent = nullptr);
@@ -100,14 +90,10 @@ public:
     void Label49_Click(int Index);
     void Label51_Click();
 
-    // ---- Page frames ----------------------------------------------------------
-    QGroupBox* Frame3 = nullptr;  // page 3, Duo modes
-    QGroupBox* Frame4 = nullptr;  // page 0, curves
-    QGroupBox* Frame5 = nullptr;  // page 0, outputs and H-bridge
-    QGroupBox* Frame7 = nullptr;  // page 0, live status
-    QGroupBox* Frame11 = nullptr; // page 0, switch outputs
-    QGroupBox* Frame12 = nullptr; // page 4, H-bridge modes
-    QGroupBox* Frame13 = nullptr; // page 5, single modes
+    // Page frames (basis44::Fensterteile): Frame3 page 3, Duo modes; Frame4
+    // page 0, curves; Frame5 page 0, outputs and H-bridge; Frame7 page 0, live
+    // status; Frame11 page 0, switch outputs; Frame12 page 4, H-bridge modes;
+    // Frame13 page 5, single modes. The controls of Frame4: basis44::Kurvenrahmen.
 
     // ---- Page 0: Frame5 -------------------------------------------------------
     plat::ControlArray<QRadioButton> Option3; // 250 Hz, 1 kHz, 4 kHz
@@ -123,17 +109,6 @@ public:
     QCheckBox* Check7 = nullptr;
     QLineEdit* Text12 = nullptr;
 
-    // ---- Page 0: Frame4, curves -----------------------------------------------
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QLabel* Label6 = nullptr;
-
     // ---- Page 0: Frame11 ---------------------------------------------------------
     QCheckBox* Check6 = nullptr;
 
@@ -147,10 +122,6 @@ public:
     QLabel* Label37 = nullptr;
     QLabel* Label9 = nullptr;
     QCheckBox* Check4 = nullptr;
-    QLabel* Label57 = nullptr;
-    QLabel* Label42 = nullptr;
-    QLabel* Label47 = nullptr;
-    QLabel* Label48 = nullptr;
 
 private:
     void erzeugeSeite0();
@@ -159,9 +130,4 @@ private:
     void erzeugeModusseiten();
     void verbindeHandler();
     void Standardwerte();
-
-    std::unique_ptr<Kurvenseite> m_kurven;
-    std::unique_ptr<Fernsteuerung> m_fern;
-    std::unique_ptr<kette::Upload> m_upload;
-    std::unique_ptr<kette::Download> m_download;
 };

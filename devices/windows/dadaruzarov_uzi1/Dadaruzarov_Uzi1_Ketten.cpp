@@ -24,22 +24,6 @@ const std::vector<basis44::Satzregel> Satzregeln = {
     {'S', "Spannungsüberwachung: ", false, Annahme::Behalten, Annahme::Parsen},
 };
 
-using kette::Text;
-
-// The record steps of the download and what each leaves after a record
-// without acknowledgement.
-std::vector<basis44::Satzschritt> downloadsaetze()
-{
-    const QByteArray blank(" ");
-    return {
-        {'P', Text::M(10), Text(), QByteArray()},
-        {'W', Text::M(11), Text::M(11, " Fail"), blank},
-        {'T', Text::M(24), Text::M(24, ": Fail"), QByteArray()},
-        {'Z', Text::M(24), Text::M(24, ": Fail"), QByteArray()},
-        {'S', Text::M(12), Text::M(12, ": Fail"), blank},
-    };
-}
-
 } // namespace
 
 const kette::Upload& Dadaruzarov_Uzi1::Uploadkette()
@@ -75,7 +59,7 @@ const kette::Download& Dadaruzarov_Uzi1::Downloadkette()
             return Lesefehler;
         return recordsUzi1::Saetze().pruefeAlle(*this);
     };
-    d->schritte = basis44::Satzschritte(downloadsaetze(), [this](char b) { return recordsUzi1::baue(b, *this); });
+    d->schritte = basis44::Satzschritte("PWTZS", [this](char b) { return recordsUzi1::baue(b, *this); });
     d->schritte.push_back(kette::Dateikurvenschritt(*this, *this, Check5));
     m_download = std::move(d);
     return *m_download;

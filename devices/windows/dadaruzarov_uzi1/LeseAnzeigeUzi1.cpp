@@ -8,14 +8,9 @@
 #include "devices/chassis/Leseregeln.h"
 #include "platform/Numbers.h"
 
-using lese::Grenze;
-using lese::Grenzen;
 // The generation's shared rules: percent boxes, the H-bridge time limit,
 // switch and sequence times.
-using basis44::Folgezeitregel;
-using basis44::Prozentbox;
-using basis44::Schaltzeitregel;
-using basis44::Zeitlimit;
+using namespace basis44::leseregeln;
 
 namespace {
 
@@ -47,12 +42,7 @@ bool Dadaruzarov_Uzi1::LeseAnzeige()
     leser.prozent(Text18(0), Leistungslimit, Prozentbox, byte('W', 7, "Leistungslimit"));
     leser.begrenzt(Text16(0), ZeitlimitHBruecke[0], Zeitlimit, byte('T', 1, "ZeitlimitHBruecke"));
     leser.begrenzt(Text16(1), ZeitlimitHBruecke[1], Zeitlimit, byte('T', 1, "ZeitlimitHBruecke"));
-    const struct {
-        QLineEdit* box;
-        short* ziel;
-        const Grenzen* regel;
-        lese::Feld feld;
-    } zeiten[] = {
+    leser.begrenzt({
         {Text16(2), &SchaltzeitA1, &Schaltzeitregel, byte('T', 2, "SchaltzeitA1")},
         {Text16(3), &SchaltzeitA2, &Schaltzeitregel, byte('T', 3, "SchaltzeitA2")},
         {Text16(4), &Ausloesezeit1, &Schaltzeitregel, byte('T', 4, "Ausloesezeit1")},
@@ -67,9 +57,7 @@ bool Dadaruzarov_Uzi1::LeseAnzeige()
         {Text17(2), &FolgeA2, &Folgezeitregel, byte('T', 9, "FolgeA2")},
         {Text17(3), &KurzLangZeit, &Folgezeitregel, byte('W', 8, "KurzLangZeit")},
         {Text17(4), &KurzZeitA1, &Folgezeitregel, byte('W', 9, "KurzZeitA1")},
-    };
-    for (const auto& z : zeiten)
-        leser.begrenzt(z.box, *z.ziel, *z.regel, z.feld);
+    });
     ReverseSperre = lese::mitFlags(0, {{Check1(0), 1}, {Check1(1), 2}});
     leser.begrenzt(Text16(11), SeilzugZeitlimit, Pausenregel, byte('Z', 6, "SeilzugZeitlimit"));
     leser.begrenzt(Text16(12), Richtungswechselpause, Pausenregel, byte('Z', 7, "Richtungswechselpause"));
@@ -86,13 +74,6 @@ bool Dadaruzarov_Uzi1::LeseAnzeige()
     leser.begrenzt(Text12, BremsVerzoegerung, Bremsverzoegerung, byte('W', 6, "BremsVerzoegerung"));
 
     // Battery page.
-    LedModus = lese::optionMitFlags(Option2, LedModus, 0xC0, {{Check3(0), 0x40}, {Check3(1), 0x80}});
-    Akku().SelektAkkuspannungen();
-    Akku().SelektZellenzahl();
-    Label29->setText(plat::formatNumber(double(NennspannungZelle), 1));
-    lese::warngrenzen({{Text1(0), Warngrenze1Empfohlen, &Warngrenze1}, {Text1(1), Warngrenze2Empfohlen, &Warngrenze2}},
-                      NennspannungZelle);
-    Leistungsreduzierung1 = lese::reduzierung(Combo5(0));
-    Leistungsreduzierung2 = lese::reduzierung(Combo5(1));
+    basis44::leseAkkuseite(*this);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "devices/windows/dadaruzarov_uzi1/TexteUzi1.h"
 
+#include "devices/designs/Fahrtreglermeldungen.h"
 #include "devices/designs/family44/Texte44.h"
 
 // The window's texts in German and English: the rows the 4_4 generation
@@ -71,16 +72,9 @@ const sprache::Sprachtabelle& TexteUzi1()
                 {"Option11", 4, Art::Beschriftung, {"1fach-Schalter (keine H-Brücke; Endstufen parallelgeschaltet für höhere Ströme)", nullptr, "1-fold switch (no H-bridge; Power-Amps can set parallel for higher current)"}},
                 {"Option11", 5, Art::Beschriftung, {"Zeitbegrenzter 1fach-Schalter (keine H-Brücke; Endstufen parallelgeschaltet für höhere Ströme) Zeitlimit [je 125ms]:", nullptr, "Time limited 1-fold switch (no H-bridge; Power-Outputs are parallel for higher current) [a 125ms]:"}},
                 {"Option11", 6, Art::Beschriftung, {"Seilzug-/Kranfunktion mit automatischer Umkehr bei Auslösung Endlagenschalter; zusätzliches Zeitlimit [je 125ms]:", nullptr, "Seilzug-/Kranfunktion mit automatischer Umkehr bei Auslösung Endlagenschalter; zusätzliches Zeitlimit [je 125ms]:"}},
-                {"Option11", 7, Art::Beschriftung, {"2fach-Schalter (Ausgang 1 und 2 einzeln jeweils zeitbegrenzt); [je 50ms; 0=keine Begrenzung]: ", nullptr, "2-fold switch (O1 and O2 are separated time limited); [a 50ms; 0= no limit]:"}},
-                {"Option11", 8, Art::Beschriftung, {"2fach-Schalter (über Togglefunktion von Eingang 1 => beide Ausgänge gleichzeitig über Toggle kontinuierlich aktivierbar)", nullptr, "2-fold switch (via toggle push/release from input 1 => both outputs to continued active via toggle)"}},
-                {"Option11", 9, Art::Beschriftung, {"2fach-Schalter (A1 direkt auslösbar; nur A2 über Togglefunktion von Eingang 1)", nullptr, "2-fold switch (O1 directly; only O2 via toggle from input 1"}},
-                {"Option11", 10, Art::Beschriftung, {"1fach-Schalter, nur Ausgang 1 mit zweifacher Auslösemöglichkeit; jeweils zeitbegrenzt [je 50ms; 0 = keine Begrenzung]:", nullptr, "1-fold switch, only O1 active but triggered double; separate time limited [a 50ms; 0 = no limit]:"}},
-                {"Option11", 11, Art::Beschriftung, {"2fach-Folgeschalter; zweiter Ausgang zeitbegrenzt  (nach Ausschalten von Ausgang 1 löst Ausgang 2 zeitbegrenzt aus):", nullptr, "2-fold automatic switch (after switch off Output 1: Output 2 is set on time limited) [a 50ms]:"}},
-                {"Option11", 12, Art::Beschriftung, {"2fach-Folgeschalter (nach zeitbegrenztem Ausschalten von Ausgang 1 erfolgt eine Pause, dann  löst Ausgang 2 zeitbegrenzt aus)  [je 50ms]:", nullptr, "2-fold sequencer switch (after time limited switching off from Output1: Output 2 ist triggered on time limited):"}},
-                {"Option11", 13, Art::Beschriftung, {"Unterscheidung kurze und lange Auslösung für zeitbegrenztes Einschalten oder Dauerauslösung von Ausgang A1 (Zeitdauer bei kurzer Auslösung [je 50ms):", nullptr, "Selection between short an long triggering. Short trigger is time limited for A1 [a 50ms]:"}},
-                {"Option11", 14, Art::Beschriftung, {"2fach-Schalter A1 und A2. Togglefunktion für Dauerbetrieb A2 (mit Stopp durch Endlagenschalter). Überbrückung von ausgelöstem Endlagenschalter und gleichzeitige Auslösung von A1.", nullptr, "2-fold switch O1 and O2. Togglefunction for current output A2(with stopp of the limit switch). Bridging the aktive limit switch and added switch of A1."}},
-                {"Option11", 15, Art::Beschriftung, {"1-fach-Schalter A1 mit zweifacher Auslösemöglichkeit. (Zeitbegrenzt mit variabler Einstellung über Eingang 4 oder dauerhaft.)", nullptr, "1-fold switch O1 with two different trigger. (Time limited with variable seting via Input2 or continous.)"}},
-                {"Option11", 16, Art::Beschriftung, {"2 x 1fach-Schalter, Eingang 1 steuert A1, Eingang 2 steuert A2; jeweils zeitbegrenzt [je 50ms; 0 = keine Begrenzung]:", nullptr, "2 x 1-fold switch; Input 1 for O1, Input 2 for O2; Every output time limited [a 50ms; 0 = no limit]:"}},
+            },
+            FahrtreglerSchaltmodi(),
+            {
                 {"Option2", 0, Art::Beschriftung, {"keine LED-Alarmsignalisierung / keine Überwachung der Unterspannung", nullptr, "No LED alarm blinking / no control of undervoltage"}},
                 {"Option2", 1, Art::Beschriftung, {"Alarmsignalisierung an der LED bei Unrterspannung", nullptr, "Alarm blinking via LED at untervoltage"}},
             },

@@ -136,14 +136,7 @@ void Fahrtregler4_4::SetzeAnzeige()
     aktivAlle(Option2, true);
     aktiv({Check3(0), Check3(1), Combo3, Label12, Label13}, true);
     lese::zeigeOption(Option2, LedModus & 7);
-    Check3(0)->setChecked(LedModus & 0x40);
-    Check3(1)->setChecked(LedModus & 0x80);
-    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
-    plat::setComboText(Combo3, StandardAkkutabelle().name(Akkutyp));
-    plat::setComboText(Combo4, zahl(Zellenzahl) + QStringLiteral("S"));
-    Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
-    Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
+    basis44::zeigeAkkuwerte(*this);
 
     // 6: receiver type, PWM frequency, drive mode, channel 4, switches.
     aktivAlle(Option5, true);
@@ -171,16 +164,7 @@ void Fahrtregler4_4::SetzeAnzeige()
     kreuzmischerTexte();
     Check8->setVisible(true);
     Check8->setChecked(!KreuzmischerAktiv);
-    if (Option1(1)->isChecked()) {
-        Check8->setEnabled(true);
-        aktiv(mischer, !Check8->isChecked());
-    } else {
-        Frame8->setVisible(true);
-        const bool empfaengerWahl = (Steuerungsart & 15) != 0;
-        aktiv({Frame8, Option5(0), Option5(1)}, empfaengerWahl);
-        aktiv(mischer, false);
-        Check8->setEnabled(false);
-    }
+    Kreuzmischerfreigabe(Option1(1), Check8, mischer, Frame8, Option5(0), Option5(1), Steuerungsart);
 
     // 11: both curves anew.
     SetzeKennlinie();

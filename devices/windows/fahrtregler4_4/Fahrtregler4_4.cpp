@@ -89,15 +89,7 @@ void Fahrtregler4_4::erzeugeSeite0()
 
     // Motor curves.
     Frame4 = frame(this, "Frame4", -1, QString(), 120, 5400, 5775, 3660);
-    Label4 = label(Frame4, "Label4", -1, QString(), 240, 360, 495);
-    Combo2 = combo(Frame4, "Combo2", -1, 720, 300, 4815);
-    Label10 = label(Frame4, "Label10", -1, QString(), 120, 780, 480);
-    Picture1 = neu<plat::PictureBox>(Frame4, "Picture1", -1, 600, 780, 2200, 1700);
-    Check5 = check(Frame4, "Check5", -1, 2820, 1500, 540, 255, QStringLiteral(" =>"));
-    Label11 = label(Frame4, "Label11", -1, QString(), 3120, 780, 360);
-    Picture2 = neu<plat::PictureBox>(Frame4, "Picture2", -1, 3480, 780, 2200, 1700);
-    Command5 = command(Frame4, "Command5", -1, QString(), 240, 2700, 2895, 495);
-    Label6 = label(Frame4, "Label6", -1, QString(), 3480, 2700, 2200, 495, Qt::AlignHCenter | Qt::AlignTop);
+    erzeugeKurvenrahmen(Frame4);
 
     // Motor parameters.
     Frame5 = frame(this, "Frame5", -1, QString(), 6000, 5400, 3615, 1815);
@@ -259,27 +251,7 @@ void Fahrtregler4_4::Standardwerte()
 
 void Fahrtregler4_4::Form_Load()
 {
-    SetSprache(Grund::Sprache);
-    SucheCOMPorts();
-
-    // The curve files of the working folder (the first one chosen) and the
-    // curve pictures.
-    Kurven().Kennlinienliste();
-    Kurven().BilderEinrichten();
-
-    // Closed port: only connecting and the port search are possible.
-    PortOffen = false;
-    aktiv({Command2, Command8, Combo1}, true);
-    aktiv({Command3, Command4, Command6, Command10, Command9}, false);
-
-    Standardwerte();
-    Check5->setEnabled(false);
-
-    Command7_Click(0);
-
-    Akkulisten(Combo3, Combo4);
-
-    Fern().Startwerte();
+    basis44::ladeFenster(*this, [this] { Standardwerte(); });
     plat::setOption(Option10(0), true);
     lese::Reduzierungslisten(Combo5(0), Combo5(1));
     VoltProStufe = records4_4::VoltProStufe;

@@ -29,23 +29,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-class Fernsteuerung;
-namespace kette {
-struct Download;
-struct Upload;
-} // namespace kette
-
 // The window owns its parameter variables (Parameter4_4) as members under
 // their own names (Steuerungsart, Auslieferzustand, Waffenmodus ...).
 // The file curve and the wheel tables are the shared curve page's (Sollkurve).
 class Fahrtregler4_4 : public Geraetefenster,
                        public Parameter4_4,
                        public Sollkurve,
-                       public basis44::Festband,
-                       public basis44::Akkuseite,
-                       public basis44::Remoteseite,
-                       public basis44::Schaltzeiten,
-                       public basis44::Statusrahmen {
+                       public basis44::Fensterteile {
     Q_OBJECT
 public:
     explicit Fahrtregler4_4(QWidget* parent = nullptr);
@@ -138,14 +128,8 @@ public:
     // The "?" in " DOC ": the window's manual.
     void Label51_Click();
 
-    // ---- Page frames ----------------------------------------------------------
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QGroupBox* Frame7 = nullptr;
-    QGroupBox* Frame11 = nullptr;
-    QGroupBox* Frame12 = nullptr;
-    QGroupBox* Frame13 = nullptr;
+    // Page frames Frame3, 4, 5, 7, 11, 12, 13: basis44::Fensterteile; the
+    // controls of Frame4, the motor curves: basis44::Kurvenrahmen.
 
     // ---- Page 0: Frame3, drive control ----------------------------------------
     plat::ControlArray<QRadioButton> Option1; // 0 tank, 1 cross stick linear
@@ -164,17 +148,6 @@ public:
     QLabel* Label17 = nullptr;
     QLabel* Label54 = nullptr;
     QLabel* Label55 = nullptr;
-
-    // ---- Page 0: Frame4, motor curves -----------------------------------------
-    QLabel* Label4 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QLabel* Label10 = nullptr;
-    plat::PictureBox* Picture1 = nullptr;
-    QCheckBox* Check5 = nullptr;
-    QLabel* Label11 = nullptr;
-    plat::PictureBox* Picture2 = nullptr;
-    QLabel* Label6 = nullptr;
 
     // ---- Page 0: Frame5, motor parameters -------------------------------------
     plat::ControlArray<QRadioButton> Option3; // 250 Hz, 1 kHz, 4 kHz
@@ -212,12 +185,8 @@ public:
     QLineEdit* Text15 = nullptr;
     QLabel* Label53 = nullptr;
     QLabel* Label52 = nullptr;
-    // Frame13 (page 5)
-    QLabel* Label57 = nullptr;
+    // Frame13 (page 5); Label57, Label42, Label47, Label48: basis44::Fensterteile
     QCheckBox* Check6 = nullptr;
-    QLabel* Label42 = nullptr;
-    QLabel* Label47 = nullptr;
-    QLabel* Label48 = nullptr;
 
 private:
     void erzeugeSeite0();
@@ -228,10 +197,5 @@ private:
     void verbindeHandler();
     void Standardwerte(); // the variables the set-up gives their start values
     void verbindeKetten(); // upload, download, status, remote and help
-
-    std::unique_ptr<Kurvenseite> m_kurven;
-    std::unique_ptr<Fernsteuerung> m_fern;
-    std::unique_ptr<kette::Upload> m_upload;
-    std::unique_ptr<kette::Download> m_download;
     bool m_gGesendet = false; // the download's G record went out
 };

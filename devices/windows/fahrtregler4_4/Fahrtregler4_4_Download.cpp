@@ -11,26 +11,6 @@
 #include "devices/chassis/Ketten.h"
 #include "devices/pages/Kurvenschritte.h"
 
-namespace {
-
-using kette::Text;
-
-// The record steps and what each leaves after a record without
-// acknowledgement.
-std::vector<basis44::Satzschritt> downloadsaetze()
-{
-    const QByteArray blank(" ");
-    return {
-        {'P', Text::M(10), Text(), QByteArray()},
-        {'W', Text::M(11), Text::M(11, " Fail"), blank},
-        {'T', Text::M(24), Text::M(24, ": Fail"), QByteArray()},
-        {'S', Text::M(12), Text::M(12, ": Fail"), blank},
-        {'G', Text::M(13), Text::M(13, ": Fail"), blank},
-    };
-}
-
-} // namespace
-
 const kette::Download& Fahrtregler4_4::Downloadkette()
 {
     if (m_download)
@@ -46,7 +26,7 @@ const kette::Download& Fahrtregler4_4::Downloadkette()
             return Lesefehler;
         return records4_4::Saetze().pruefeAlle(*this);
     };
-    d->schritte = basis44::Satzschritte(downloadsaetze(), [this](char b) { return records4_4::baue(b, *this); });
+    d->schritte = basis44::Satzschritte("PWTSG", [this](char b) { return records4_4::baue(b, *this); });
 
     // G: the mixer boxes as they stand now; the default form goes out only
     // while the device is known to hold its own values.

@@ -6,21 +6,8 @@
 
 Kurvenseite& Fahrtregler4_4::Kurven()
 {
-    if (!m_kurven) {
-        Kurvenseite::Steuerung st;
-        st.liste = Combo2;
-        st.datei = Picture1;
-        st.geraet = Picture2;
-        st.senden = Check5;
-        st.innenStand = Text10;
-        st.aussenStand = Text6;
-        st.kurve = Text7;
-        st.innenMax = Text8;
-        st.aussenMax = Text9;
-        const Kurvenseite::Kreuzwerte mischer{&KreuzInnenStand, &KreuzAussenStand, &KreuzInnenMax,
-                                              &KreuzAussenMax,  &KreuzKurve,       &KreuzIndex};
-        m_kurven = std::make_unique<Kurvenseite>(*this, static_cast<Sollkurve&>(*this), st, mischer);
-    }
+    if (!m_kurven)
+        m_kurven = Standardkurvenseite(*this);
     return *m_kurven;
 }
 

@@ -9,14 +9,9 @@
 #include "devices/chassis/Leseregeln.h"
 #include "platform/Numbers.h"
 
-using lese::Grenze;
-using lese::Grenzen;
 // The generation's shared rules: percent boxes, the H-bridge time limit,
 // switch and sequence times.
-using basis44::Folgezeitregel;
-using basis44::Prozentbox;
-using basis44::Schaltzeitregel;
-using basis44::Zeitlimit;
+using namespace basis44::leseregeln;
 
 namespace {
 
@@ -37,15 +32,7 @@ bool Fahrtregler4_4::LeseAnzeige()
     Steuerungsart = lese::optionMitFlags(Option1, Steuerungsart, 0x60);
     LinksRechtsVertauscht = Check1->isChecked();
     VorRueckVertauscht = Check4->isChecked();
-    if (Option10(2)->isChecked()) {
-        FunktionZusatzkanal = 2;
-        Steuerungsart += 0x40;
-    } else if (Option10(1)->isChecked()) {
-        FunktionZusatzkanal = 1;
-        Steuerungsart += 0x20;
-    } else {
-        FunktionZusatzkanal = 0;
-    }
+    basis44::leseZusatzkanal(Option10, 2, FunktionZusatzkanal, Steuerungsart);
     EmpfaengerFutaba = Option5(1)->isChecked();
     FailsafeBeide = Check9->isChecked();
     leser.ohneKorrektur(Text3, StotterPulse, {'P', 5, "StotterPulse"});
@@ -57,12 +44,7 @@ bool Fahrtregler4_4::LeseAnzeige()
     leser.prozent(Text18(1), SoftstartLeistung, Prozentbox, {'W', 4, "SoftstartLeistung"});
     leser.begrenzt(Text16(0), ZeitlimitHBruecke[0], Zeitlimit, {'T', 1, "ZeitlimitHBruecke"});
     leser.begrenzt(Text16(1), ZeitlimitHBruecke[1], Zeitlimit, {'T', 1, "ZeitlimitHBruecke"});
-    const struct {
-        QLineEdit* box;
-        short* ziel;
-        const Grenzen* regel;
-        lese::Feld feld;
-    } zeiten[] = {
+    leser.begrenzt({
         {Text16(2), &SchaltzeitA1, &Schaltzeitregel, {'T', 2, "SchaltzeitA1"}},
         {Text16(3), &SchaltzeitA2, &Schaltzeitregel, {'T', 3, "SchaltzeitA2"}},
         {Text16(4), &Ausloesezeit1, &Schaltzeitregel, {'T', 4, "Ausloesezeit1"}},
@@ -73,9 +55,7 @@ bool Fahrtregler4_4::LeseAnzeige()
         {Text17(2), &FolgeA2, &Folgezeitregel, {'T', 9, "FolgeA2"}},
         {Text17(3), &KurzLangZeit, &Folgezeitregel, {'W', 8, "KurzLangZeit"}},
         {Text17(4), &KurzZeitA1, &Folgezeitregel, {'W', 9, "KurzZeitA1"}},
-    };
-    for (const auto& z : zeiten)
-        leser.begrenzt(z.box, *z.ziel, *z.regel, z.feld);
+    });
     Waffenmodus = lese::mitFlags(Waffenmodus, {{Check7, 0x40}, {Check10, 0x80}});
     leser.begrenzt(Text13, SoftstartZeit, Softstartzeit, {'W', 5, "SoftstartZeit"});
     leser.ohneKorrektur(Text14, WaffeStotterPulse, {'W', 2, "WaffeStotterPulse"});
@@ -83,14 +63,7 @@ bool Fahrtregler4_4::LeseAnzeige()
     leser.begrenzt(Text12, BremsVerzoegerung, Bremsverzoegerung, {'W', 6, "BremsVerzoegerung"});
 
     // Battery page.
-    LedModus = lese::optionMitFlags(Option2, LedModus, 0xC0, {{Check3(0), 0x40}, {Check3(1), 0x80}});
-    Akku().SelektAkkuspannungen();
-    Akku().SelektZellenzahl();
-    Label29->setText(plat::formatNumber(double(NennspannungZelle), 1));
-    lese::warngrenzen({{Text1(0), Warngrenze1Empfohlen, &Warngrenze1}, {Text1(1), Warngrenze2Empfohlen, &Warngrenze2}},
-                      NennspannungZelle);
-    Leistungsreduzierung1 = lese::reduzierung(Combo5(0));
-    Leistungsreduzierung2 = lese::reduzierung(Combo5(1));
+    basis44::leseAkkuseite(*this);
 
     // The window's own cross-mixer values.
     KreuzmischerAktiv = Option1(1)->isChecked() && !Check8->isChecked();

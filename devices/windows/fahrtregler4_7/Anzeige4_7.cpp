@@ -199,16 +199,7 @@ void Fahrtregler4_7::SetzeAnzeige()
     // 20
     const std::initializer_list<QWidget*> mischer = {Text6,   Text7,   Text8,      Text9, Text10,
                                                     Label15, Label16, Label17(0), Image1};
-    if (Option1(1)->isChecked()) {
-        Check8->setEnabled(true);
-        aktiv(mischer, !Check8->isChecked());
-    } else {
-        Frame8->setVisible(true);
-        const bool empfaengerWahl = (Steuerungsart & 15) != 0;
-        aktiv({Frame8, Option5(0), Option5(1)}, empfaengerWahl);
-        aktiv(mischer, false);
-        Check8->setEnabled(false);
-    }
+    Kreuzmischerfreigabe(Option1(1), Check8, mischer, Frame8, Option5(0), Option5(1), Steuerungsart);
 
     // 21: both curve pictures anew
     SetzeKennlinie();

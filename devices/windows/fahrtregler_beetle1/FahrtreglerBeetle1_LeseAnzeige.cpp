@@ -7,6 +7,7 @@
 // download sends nothing and names the field.
 #include "devices/windows/fahrtregler_beetle1/FahrtreglerBeetle1.h"
 
+#include "devices/designs/family44/Fahrtregler44Basis.h"
 #include "devices/chassis/Leseregeln.h"
 #include "platform/Numbers.h"
 
@@ -35,18 +36,7 @@ bool FahrtreglerBeetle1::LeseAnzeige()
     // The drive mode with the bits of the extra functions; with no mode
     // selected only the mode part of the previous value stays.
     Steuerungsart = lese::optionMitFlags(Option1, Steuerungsart, 0x60);
-    if (Option10(3)->isChecked()) {
-        FunktionZusatzkanal = 3;
-        Steuerungsart += 0x20 + 0x40;
-    } else if (Option10(2)->isChecked()) {
-        FunktionZusatzkanal = 2;
-        Steuerungsart += 0x40;
-    } else if (Option10(1)->isChecked()) {
-        FunktionZusatzkanal = 1;
-        Steuerungsart += 0x20;
-    } else {
-        FunktionZusatzkanal = 0;
-    }
+    basis44::leseZusatzkanal(Option10, 3, FunktionZusatzkanal, Steuerungsart);
     LinksRechtsVertauscht = Check1->isChecked();
     VorRueckVertauscht = Check4->isChecked();
     EmpfaengerFutaba = Option5(1)->isChecked();
@@ -76,16 +66,7 @@ bool FahrtreglerBeetle1::LeseAnzeige()
             leser.verweigere(nullpunkt, std::nan(""));
     }
 
-    LedModus = lese::optionMitFlags(Option2, LedModus, 0xC0, {{Check3(0), 0x40}, {Check3(1), 0x80}});
-
-    Akku().SelektAkkuspannungen();
-    Akku().SelektZellenzahl();
-    Label29->setText(plat::formatNumber(double(NennspannungZelle), 1));
-    lese::warngrenzen({{Text1(0), Warngrenze1Empfohlen, &Warngrenze1}, {Text1(1), Warngrenze2Empfohlen, &Warngrenze2}},
-                      NennspannungZelle);
-
-    Leistungsreduzierung1 = lese::reduzierung(Combo5(0));
-    Leistungsreduzierung2 = lese::reduzierung(Combo5(1));
+    basis44::leseAkkuseite(*this);
 
     KreuzmischerAktiv = Option1(1)->isChecked() && !Check8->isChecked();
     if (KreuzmischerAktiv)

@@ -1,5 +1,7 @@
 #include "devices/windows/fahrtregler_beetle1/TexteBeetle1.h"
 
+#include "devices/designs/family44/Texte44.h"
+
 // The window's texts in German and English, set in the order of this list.
 // The message table has 24 entries; entry 14 is never written. Label2, Label3
 // and Label7 are part of the list, so a language switch shows the firmware
@@ -9,6 +11,7 @@ const sprache::Sprachtabelle& TexteBeetle1()
     using sprache::Art;
     static const sprache::Sprachtabelle t{
         {"Fahrtregler Beetle 1 parametrieren", nullptr, "Beetleweight speed controller setup"},
+        sprache::zeilen({
         {
         // Window frame, connection and status
         {"Label1", -1, Art::Beschriftung, {"Mit diesem Programmteil wird der Fahrtregler für die Beetleweight-Klasse in der Version 1 mit diversen möglichen Einstellungen parametriert. Der Fahrtregler darf erst dann unter Spannung gesetzt werden, wenn die PC-Schnittstelle über den Zwischenadapter (USB-Konverter) bereits mit dem Fahrtregler verbunden ist. Dann Spannung an den Fahrtregler geben und die Schnittstellenverbindung öffnen  (Port öffnen).", nullptr, "With this program it ist possible, to set separate parameter to the speedcontroller for the beetleweight class. Before voltage recovery of the device, the USB-Converter has to be conect to the device and the PC. After connecting the plugs, the voltage can set to the device and the port can be opened (Open Port)."}},
@@ -30,15 +33,11 @@ const sprache::Sprachtabelle& TexteBeetle1()
         {"Check2", -1, Art::Beschriftung, {"Controller in Auslieferzustand versetzen", nullptr, "Set controller to default"}},
         {"Label5", -1, Art::Beschriftung, {"(bzw Controller ist im Defaultzustand )", nullptr, "(Controler is in default)"}},
         {"Label7", -1, Art::Beschriftung, {"- Statusanzeige -", nullptr, "- Status -"}},
+        },
 
         // Motor page
-        {"Frame3", -1, Art::Beschriftung, {" Funktion Motorsteuerung ", nullptr, " Control motors "}},
-        {"Option1", 0, Art::Beschriftung, {"Panzer-Steuerung", nullptr, "Tank control"}},
-        {"Option1", 1, Art::Beschriftung, {"Kreuzknüppel-Steuerung linear", nullptr, "Cross mixing  linear"}},
-        {"Check1", -1, Art::Beschriftung, {"Links und Rechts vertauscht", nullptr, "Change left and right"}},
-        {"Check4", -1, Art::Beschriftung, {"Vorwärts/Rückwärts  vertauscht", nullptr, "Change forware/backward"}},
-        {"Check9", -1, Art::Beschriftung, {"Failsafe eines Motors wirkt auf beide Motoren", nullptr, "Failsafe of one motor sets both motors to failsafe"}},
-        {"Check8", -1, Art::Beschriftung, {"Default", nullptr, "Default"}},
+        texte44::Antrieb(),
+        {
         {"Check8", -1, Art::Tooltip, {"Bei Default werden die Standardeinstellungen der Controller-Software verwendet.", nullptr, "With Default the standard configuration of the speedcontroler is set."}},
         {"Text6", -1, Art::Tooltip, {"Drehung des kurvenäusseren Rades. Dieser Wert ist nicht veränderbar und wird durch den Wert für das kurveninnere Rad abgeleitet.", nullptr, "Steering control of the whell outside the turn. This value can not be modified and is calculcated from the value of wheel inside the turn."}},
         {"Text8", -1, Art::Tooltip, {"Geschwindigkeit des kurveninneren Rades bei Kreuzknüppel mit maximaler Geschwindigkeit und maximalem Lenkeinschlag", nullptr, "Speed of the wheel inside the turn, when crossmixing stick sets maximum speed and maximum steering control"}},
@@ -114,6 +113,7 @@ const sprache::Sprachtabelle& TexteBeetle1()
         {"Option11", 2, Art::Beschriftung, {"Monoblock-Mode 2. Steuersignale vom Empfängereingang 2 oder bei Kreuzmischer für linken Motor  ", nullptr, "Monoblock-Mode 2. Controll-signals from input-channel 2 or using crossmixing for left motor  "}},
         {"Label40", -1, Art::Beschriftung, {"Achtung: Endstufen sind als Parallelschaltung parametriert ! Bitte auf korrekte Beschaltung achten.", nullptr, "Attention: power-amplifiers are set to parallel mode! Have a look to the correct connections please!"}},
         },
+        }),
         24,
         {
         {0, {"- Statusanzeige -    ", nullptr, "- Status -    "}},
