@@ -31,7 +31,7 @@ protected:
 };
 
 // The failure table (nothing acknowledged, T lost, curve point 12 lost) runs
-// over both windows of this design: tests/devices/fahrtregler_kandor9/DownloadBeideTest.cpp.
+// over both windows of this design: tests/devices/windows/fahrtregler_kandor9/DownloadBeideTest.cpp.
 
 TEST_F(DownloadAnt3, EigeneWerteGehenZurueckWieGelesenMitTabellenUndFeature)
 {
