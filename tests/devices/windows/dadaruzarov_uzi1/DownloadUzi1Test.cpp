@@ -13,30 +13,12 @@
 
 namespace {
 
-QByteArray satz(char letter, const QByteArray& daten)
-{
-    return Familie::satzrahmen(letter, daten);
-}
-
 class DownloadUzi1 : public AmGeraetUzi1 {
 protected:
     void SetUp() override
     {
         AmGeraetUzi1::SetUp();
         verbindenLeer();
-    }
-
-    // A curve file of n points (value 5 x i + 3) read into the window.
-    void dateikurve(int n)
-    {
-        QByteArray b = "; Testkurve\r\n";
-        for (int i = 1; i <= n; ++i)
-            b += QByteArray::number((5 * i + 3) & 0xFF) + "\r\n";
-        QDir().mkpath(ordner.file(QStringLiteral("Motorkennlinien")));
-        ordner.write(QStringLiteral("Motorkennlinien/test.txt"), b);
-        plat::setComboText(w->Combo2, QStringLiteral("test.txt"));
-        w->Command5->click();
-        ASSERT_EQ(w->SollAnzahl, std::min(n, 41));
     }
 };
 
@@ -182,28 +164,13 @@ INSTANTIATE_TEST_SUITE_P(Uzi1, DownloadOhneKurve,
 
 // ---- Refused before anything is sent ----------------------------------------------
 
-struct Verweigert {
-    const char* name;
-    std::function<QLineEdit*(Dadaruzarov_Uzi1*)> box;
-    const char* text;
-    const char* feld;
-};
-void PrintTo(const Verweigert& f, std::ostream* os) { *os << f.name; }
+using Verweigert = Downloadverweigerung<Dadaruzarov_Uzi1>;
 
 class DownloadVerweigert : public DownloadUzi1, public ::testing::WithParamInterface<Verweigert> {};
 
 TEST_P(DownloadVerweigert, NichtsGesendetFeldGenannt)
 {
-    hochladen();
-    const Verweigert& f = GetParam();
-    f.box(w)->setText(QString::fromUtf8(f.text));
-
-    w->Command4->click();
-
-    EXPECT_TRUE(empfangen().isEmpty());
-    ASSERT_EQ(scripted().texts().size(), 1);
-    EXPECT_TRUE(scripted().texts().first().contains(QStringLiteral("\"%1\"").arg(f.feld)))
-        << scripted().texts().first().toStdString();
+    downloadVerweigert(GetParam());
 }
 
 const Verweigert verweigert[] = {

@@ -3,55 +3,14 @@
 // 17 modes, the manual in " DOC ", each call logged in the status window.
 #include "devices/windows/dadaruzarov_uzi1/Dadaruzarov_Uzi1.h"
 
-#include "app/Testbrowser.h"
-#include "app/core/Grund.h"
-#include "devices/chassis/StatusWindow.h"
-#include "platform/Form.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/Hilfefenster.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class HilfeUzi1 : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ordner.useAsProgramFolder();
-        Grund::Browserpfad = browser.programm();
-        Grund::Webseite = QStringLiteral("http://seite.example/service");
-        Grund::WebAktiv = true;
-        w = plat::Forms::instance<Dadaruzarov_Uzi1>();
-        w->show();
-        scripted().clear();
-    }
-    void TearDown() override
-    {
-        plat::Forms::unload<Dadaruzarov_Uzi1>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Grund::Browserpfad.clear();
-        Grund::WebAktiv = false;
-    }
-
-    void klicke(QWidget* label)
-    {
-        QFile::remove(ordner.file(QStringLiteral("browser/argumente.txt")));
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-    QString eintrag(const QString& text) const
-    {
-        return QStringLiteral(" ") + w->Meldung(0) + StatusWindow::teileBeschriftung(text) + QStringLiteral("   ");
-    }
-
-    TempFolder ordner;
-    Testbrowser browser{ordner.file(QStringLiteral("browser"))};
-    Dadaruzarov_Uzi1* w = nullptr;
-};
+class HilfeUzi1 : public Hilfefenster<Dadaruzarov_Uzi1> {};
 
 TEST_F(HilfeUzi1, WebaufrufJedesModusOhneAnfuehrungszeichen)
 {

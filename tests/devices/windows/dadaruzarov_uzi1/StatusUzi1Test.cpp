@@ -15,16 +15,7 @@ namespace {
 
 // ---- Live status ---------------------------------------------------------------
 
-struct Statusfall {
-    const char* name;
-    std::function<void(SimUzi1&)> antwort;
-    bool werkszustand;
-    const char* empfaenger; // Label20(0..3), joined by "|"; empty: nothing shown
-    const char* ausgaenge;  // Label45(0..2)
-    const char* volt;       // Label26, "." as decimal point
-    const char* einheit;    // Label27
-};
-void PrintTo(const Statusfall& f, std::ostream* os) { *os << f.name; }
+using Statusfall = Statusantwort<SimUzi1>;
 
 class StatusUzi1 : public AmGeraetUzi1, public ::testing::WithParamInterface<Statusfall> {
 protected:
@@ -33,31 +24,11 @@ protected:
         AmGeraetUzi1::SetUp();
         verbindenLeer();
     }
-    static QString reihe(const plat::ControlArray<QLabel>& labels)
-    {
-        QStringList l;
-        for (const auto& [i, label] : labels.items())
-            l << label->text();
-        return l.join('|');
-    }
 };
 
 TEST_P(StatusUzi1, ZeigtNurDieGueltigeAntwort)
 {
-    const Statusfall& f = GetParam();
-    f.antwort(geraet);
-    w->Check2->setChecked(f.werkszustand);
-    w->Label26->setText(QStringLiteral("alt"));
-
-    w->Command10->click();
-
-    EXPECT_EQ(empfangen(), QList<QByteArray>{QByteArray::fromHex("023f52ff03")});
-    EXPECT_EQ(reihe(w->Label20), QString::fromLatin1(f.empfaenger));
-    EXPECT_EQ(reihe(w->Label45), QString::fromLatin1(f.ausgaenge));
-    EXPECT_EQ(w->Label26->text(), QString::fromLatin1(f.volt).replace('.', QLocale().decimalPoint()));
-    EXPECT_EQ(w->Label27->text(), QString::fromLatin1(f.einheit));
-    EXPECT_TRUE(w->Command10->isEnabled());
-    EXPECT_TRUE(scripted().texts().isEmpty());
+    statusZeigt(GetParam());
 }
 
 const Statusfall statusfaelle[] = {

@@ -129,24 +129,13 @@ INSTANTIATE_TEST_SUITE_P(Uzi1, UploadFehlschlag, ::testing::ValuesIn(fehlschlaeg
 
 // ---- Replies taken, kept unparsed, or a point missing ----------------------------
 
-struct Annahmefall {
-    const char* name;
-    std::function<void(SimUzi1&)> antwort;
-    std::function<void(Dadaruzarov_Uzi1*)> pruefe;
-};
-void PrintTo(const Annahmefall& f, std::ostream* os) { *os << f.name; }
+using Annahmefall = Uploadannahme<Dadaruzarov_Uzi1, SimUzi1>;
 
 class UploadAnnahme : public UploadUzi1, public ::testing::WithParamInterface<Annahmefall> {};
 
 TEST_P(UploadAnnahme, UploadGelingt)
 {
-    GetParam().antwort(geraet);
-
-    w->Command3->click();
-
-    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
-    EXPECT_TRUE(w->Command4->isEnabled());
-    GetParam().pruefe(w);
+    uploadGelingt(GetParam());
 }
 
 const Annahmefall annahmefaelle[] = {

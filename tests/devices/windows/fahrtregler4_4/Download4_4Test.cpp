@@ -12,38 +12,12 @@
 
 namespace {
 
-QByteArray satz(char letter, const QByteArray& daten)
-{
-    return Familie::satzrahmen(letter, daten);
-}
-
 class Download4_4 : public AmGeraet4_4 {
 protected:
     void SetUp() override
     {
         AmGeraet4_4::SetUp();
         verbinden();
-    }
-
-    // A curve file of n points (value 5 x i + 3) read into the window.
-    void dateikurve(int n)
-    {
-        QByteArray b = "; Testkurve\r\n";
-        for (int i = 1; i <= n; ++i)
-            b += QByteArray::number((5 * i + 3) & 0xFF) + "\r\n";
-        ordner.write(QStringLiteral("Motorkennlinien/test.txt"), b);
-        plat::setComboText(w->Combo2, QStringLiteral("test.txt"));
-        w->Command5->click();
-        ASSERT_EQ(w->SollAnzahl, std::min(n, 41));
-    }
-
-    QList<QByteArray> von(char letter)
-    {
-        QList<QByteArray> l;
-        for (const QByteArray& f : empfangen())
-            if (f.at(1) == letter)
-                l << f;
-        return l;
     }
 };
 
@@ -177,28 +151,13 @@ TEST_F(Download4_4, VorgabemischerNurSolangeDasGeraetEigeneWerteHat)
 
 // ---- Refused before anything is sent ----------------------------------------------
 
-struct Verweigert {
-    const char* name;
-    std::function<QLineEdit*(Fahrtregler4_4*)> box;
-    const char* text;
-    const char* feld;
-};
-void PrintTo(const Verweigert& f, std::ostream* os) { *os << f.name; }
+using Verweigert = Downloadverweigerung<Fahrtregler4_4>;
 
 class DownloadVerweigert : public Download4_4, public ::testing::WithParamInterface<Verweigert> {};
 
 TEST_P(DownloadVerweigert, NichtsGesendetFeldGenannt)
 {
-    hochladen();
-    const Verweigert& f = GetParam();
-    f.box(w)->setText(QString::fromUtf8(f.text));
-
-    w->Command4->click();
-
-    EXPECT_TRUE(empfangen().isEmpty());
-    ASSERT_EQ(scripted().texts().size(), 1);
-    EXPECT_TRUE(scripted().texts().first().contains(QStringLiteral("\"%1\"").arg(f.feld)))
-        << scripted().texts().first().toStdString();
+    downloadVerweigert(GetParam());
 }
 
 const Verweigert verweigert[] = {

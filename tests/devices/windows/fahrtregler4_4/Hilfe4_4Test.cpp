@@ -3,56 +3,15 @@
 // the manual in " DOC ", each call logged in the status window.
 #include "devices/windows/fahrtregler4_4/Fahrtregler4_4.h"
 
-#include "app/Testbrowser.h"
-#include "app/core/Grund.h"
-#include "devices/chassis/StatusWindow.h"
-#include "platform/Form.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/Hilfefenster.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QUrl>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class Hilfe4_4 : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ordner.useAsProgramFolder();
-        Grund::Browserpfad = browser.programm();
-        Grund::Webseite = QStringLiteral("http://seite.example/service");
-        Grund::WebAktiv = true;
-        w = plat::Forms::instance<Fahrtregler4_4>();
-        w->show();
-        scripted().clear();
-    }
-    void TearDown() override
-    {
-        plat::Forms::unload<Fahrtregler4_4>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Grund::Browserpfad.clear();
-        Grund::WebAktiv = false;
-    }
-
-    void klicke(QWidget* label)
-    {
-        QFile::remove(ordner.file(QStringLiteral("browser/argumente.txt")));
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-    QString eintrag(const QString& text) const
-    {
-        return QStringLiteral(" ") + w->Meldung(0) + StatusWindow::teileBeschriftung(text) + QStringLiteral("   ");
-    }
-
-    TempFolder ordner;
-    Testbrowser browser{ordner.file(QStringLiteral("browser"))};
-    Fahrtregler4_4* w = nullptr;
-};
+class Hilfe4_4 : public Hilfefenster<Fahrtregler4_4> {};
 
 TEST_F(Hilfe4_4, WebaufrufJedesModusLoeschtDenStatus)
 {

@@ -14,23 +14,9 @@
 
 namespace {
 
-QString ort(const char* text)
-{
-    return QString::fromUtf8(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
-}
-
 // ---- Live status ---------------------------------------------------------------
 
-struct Statusfall {
-    const char* name;
-    std::function<void(Sim4_4&)> antwort;
-    bool werkszustand;
-    const char* empfaenger; // Label20(0..3), joined by "|"; empty: nothing shown
-    const char* motoren;    // Label45(0..2)
-    const char* volt;       // Label26
-    const char* einheit;    // Label27
-};
-void PrintTo(const Statusfall& f, std::ostream* os) { *os << f.name; }
+using Statusfall = Statusantwort<Sim4_4>;
 
 class Status4_4 : public AmGeraet4_4, public ::testing::WithParamInterface<Statusfall> {
 protected:
@@ -39,31 +25,11 @@ protected:
         AmGeraet4_4::SetUp();
         verbinden();
     }
-    QString reihe(const plat::ControlArray<QLabel>& labels)
-    {
-        QStringList l;
-        for (const auto& [i, label] : labels.items())
-            l << label->text();
-        return l.join('|');
-    }
 };
 
 TEST_P(Status4_4, ZeigtDieGueltigeAntwort)
 {
-    const Statusfall& f = GetParam();
-    f.antwort(geraet);
-    w->Check2->setChecked(f.werkszustand);
-    w->Label26->setText(QStringLiteral("alt"));
-
-    w->Command10->click();
-
-    EXPECT_EQ(empfangen(), QList<QByteArray>{QByteArray::fromHex("023f52ff03")});
-    EXPECT_EQ(reihe(w->Label20), QString::fromLatin1(f.empfaenger));
-    EXPECT_EQ(reihe(w->Label45), QString::fromLatin1(f.motoren));
-    EXPECT_EQ(w->Label26->text(), ort(f.volt));
-    EXPECT_EQ(w->Label27->text(), QString::fromLatin1(f.einheit));
-    EXPECT_TRUE(w->Command10->isEnabled());
-    EXPECT_TRUE(scripted().texts().isEmpty());
+    statusZeigt(GetParam());
 }
 
 QByteArray mitByte(int nr, int wert)

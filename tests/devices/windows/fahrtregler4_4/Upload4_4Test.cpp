@@ -134,24 +134,13 @@ INSTANTIATE_TEST_SUITE_P(Fahrtregler4_4, UploadFehlschlag, ::testing::ValuesIn(f
 
 // ---- Replies taken, kept unparsed or completed in time -------------------------
 
-struct Annahmefall {
-    const char* name;
-    std::function<void(Sim4_4&)> antwort;
-    std::function<void(Fahrtregler4_4*)> pruefe;
-};
-void PrintTo(const Annahmefall& f, std::ostream* os) { *os << f.name; }
+using Annahmefall = Uploadannahme<Fahrtregler4_4, Sim4_4>;
 
 class UploadAnnahme : public Upload4_4, public ::testing::WithParamInterface<Annahmefall> {};
 
 TEST_P(UploadAnnahme, UploadGelingt)
 {
-    GetParam().antwort(geraet);
-
-    w->Command3->click();
-
-    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
-    EXPECT_TRUE(w->Command4->isEnabled());
-    GetParam().pruefe(w);
+    uploadGelingt(GetParam());
 }
 
 const Annahmefall annahmefaelle[] = {

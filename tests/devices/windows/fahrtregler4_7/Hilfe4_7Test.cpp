@@ -3,18 +3,11 @@
 // records what it was started with; the call is logged in the status window.
 #include "devices/windows/fahrtregler4_7/Fahrtregler4_7.h"
 
-#include "app/core/Grund.h"
-#include "app/Testbrowser.h"
-#include "devices/chassis/StatusWindow.h"
 #include "platform/Clock.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/Hilfefenster.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QUrl>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,55 +15,9 @@ namespace {
 const QString BrowserMeldung = QStringLiteral(
     " Bitte zuerst bei den Einstellungen einen gültigen Pfad für den Aufruf des Webbrowsers hinterlegen.");
 
-class Hilfe4_7 : public ::testing::Test {
+class Hilfe4_7 : public Hilfefenster<Fahrtregler4_7> {
 protected:
-    void SetUp() override
-    {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        Grund::Browserpfad = browser.programm();
-        Grund::Webseite = QStringLiteral("http://seite.example/service");
-        Grund::WebAktiv = true;
-        w = plat::Forms::instance<Fahrtregler4_7>();
-        w->show();
-        scripted().clear();
-    }
-    void TearDown() override
-    {
-        if (plat::Forms::isLoaded<Fahrtregler4_7>())
-            plat::Forms::unload<Fahrtregler4_7>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Grund::Browserpfad.clear();
-        Grund::WebAktiv = false;
-    }
-
-    // Clicks a help label the way the user does; the browser's record of the
-    // previous call is removed first.
-    void klicke(QWidget* label)
-    {
-        QFile::remove(ordner.file(QStringLiteral("browser/argumente.txt")));
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-
-    // One status entry as the status window writes it.
-    QString eintrag(const QString& text) const
-    {
-        return QStringLiteral(" ") + w->Meldung(0) + StatusWindow::teileBeschriftung(text) + QStringLiteral("   ");
-    }
-
-    // The "?" that stands beside mode option m.
-    plat::ClickLabel* hilfeNeben(int m)
-    {
-        QRadioButton* o = w->Option11(m);
-        for (const auto& [i, l] : w->Label49.items())
-            if (l->parentWidget() == o->parentWidget() && l->y() == o->y())
-                return l;
-        return nullptr;
-    }
-
-    TempFolder ordner;
-    Testbrowser browser{ordner.file(QStringLiteral("browser"))};
-    Fahrtregler4_7* w = nullptr;
+    Hilfe4_7() : Hilfefenster(HilfeIniPort7) {}
 };
 
 int seiteVon(int modus)

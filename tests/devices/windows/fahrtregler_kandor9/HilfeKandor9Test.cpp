@@ -3,59 +3,15 @@
 // in a stand-in browser that records what it was started with.
 #include "devices/windows/fahrtregler_kandor9/Fahrtregler_Kandor9_1.h"
 
-#include "app/core/Grund.h"
-#include "app/Testbrowser.h"
-#include "support/ScriptedDialogs.h"
-#include "support/TempFolder.h"
+#include "support/Hilfefenster.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class HilfeKandor9 : public ::testing::TestWithParam<int> {
+class HilfeKandor9 : public Hilfefenster<Fahrtregler_Kandor9_1, ::testing::TestWithParam<int>> {
 protected:
-    void SetUp() override
-    {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        Grund::Browserpfad = browser.programm();
-        Grund::Webseite = QStringLiteral("http://seite.example/service");
-        Grund::WebAktiv = true;
-        w = plat::Forms::instance<Fahrtregler_Kandor9_1>();
-        w->show();
-        scripted().clear();
-    }
-    void TearDown() override
-    {
-        if (plat::Forms::isLoaded<Fahrtregler_Kandor9_1>())
-            plat::Forms::unload<Fahrtregler_Kandor9_1>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Grund::Browserpfad.clear();
-        Grund::WebAktiv = false;
-    }
-
-    void klicke(QWidget* label)
-    {
-        QFile::remove(ordner.file(QStringLiteral("browser/argumente.txt")));
-        QTest::mouseClick(label, Qt::LeftButton);
-    }
-
-    // The "?" that stands beside mode option m.
-    plat::ClickLabel* hilfeNeben(int m)
-    {
-        QRadioButton* o = w->Option11(m);
-        for (const auto& [i, l] : w->Label49.items())
-            if (l->parentWidget() == o->parentWidget() && l->y() == o->y())
-                return l;
-        return nullptr;
-    }
-
-    TempFolder ordner;
-    Testbrowser browser{ordner.file(QStringLiteral("browser"))};
-    Fahrtregler_Kandor9_1* w = nullptr;
+    HilfeKandor9() : Hilfefenster(HilfeIniPort7) {}
 };
 
 TEST_P(HilfeKandor9, BildDesLabelsNebenDemModus)
