@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollBar>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -33,6 +34,22 @@ struct Statusantwort {
 };
 template <class Sim>
 void PrintTo(const Statusantwort<Sim>& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+// A remote record: local or remote, the validity chosen in Combo6, the
+// values of the channel scroll bars and the record expected (hex).
+template <int Kanaele>
+struct Remotesatz {
+    const char* name;
+    bool remote;
+    const char* gueltigkeit;
+    int werte[Kanaele];
+    const char* erwartet;
+};
+template <int Kanaele>
+void PrintTo(const Remotesatz<Kanaele>& f, std::ostream* os)
 {
     *os << f.name;
 }
@@ -160,6 +177,23 @@ protected:
         EXPECT_EQ(this->w->Label27->text(), QString::fromLatin1(f.einheit));
         EXPECT_TRUE(this->w->Command10->isEnabled());
         EXPECT_TRUE(scripted().texts().isEmpty());
+    }
+
+    // With local or remote already chosen, sends the case's remote record:
+    // exactly that record goes out, logged in the status window, no message.
+    template <int Kanaele>
+    void remoteSendet(const Remotesatz<Kanaele>& f)
+    {
+        plat::setComboText(this->w->Combo6, QString::fromLatin1(f.gueltigkeit));
+        for (int k = 0; k < Kanaele; ++k)
+            this->w->HScroll1(k)->setValue(f.werte[k]);
+
+        this->w->Command9->click();
+
+        const QByteArray satz = QByteArray::fromHex(f.erwartet);
+        EXPECT_EQ(empfangen(), QList<QByteArray>{satz});
+        EXPECT_EQ(this->w->Label7->text(), zeile(QStringLiteral("Remote-Kommando: "), satz));
+        EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
     }
 
     // The device answers as the case says; the upload goes through without a

@@ -4,18 +4,12 @@
 // identity "ZUL-FIRMEX58", a firmware date, the records P, W, T, Z and S,
 // 40 curve points and the 16-byte live status reply. Faults, own replies and
 // what the window wrote are the model's.
-#include "sim/Geraetemodell.h"
+#include "sim/Modellsim.h"
 
 #include <QByteArray>
 
-class SimUzi1 {
+class SimUzi1 : public Modellsim<SimUzi1> {
 public:
-    SimUzi1() : m_modell(familie()) {}
-
-    Geraetemodell& modell() { return m_modell; }
-    DeviceSim& sim() { return m_modell.sim(); }
-    QString slavePath() const { return m_modell.slavePath(); }
-
     // The data bytes of the device's standard records:
     //   P  control type 0x0B, all four switch bits (left/right, forward/back,
     //      receiver like Futaba, failsafe on both), 1 kHz with the 10 ms
@@ -35,7 +29,4 @@ public:
     static QByteArray standardStatus();
 
     static Familie familie();
-
-private:
-    Geraetemodell m_modell;
 };

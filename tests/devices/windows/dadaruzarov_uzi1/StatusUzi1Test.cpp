@@ -58,14 +58,7 @@ TEST_F(AmGeraetUzi1, StatusantwortImStatusfenster)
 
 // ---- Remote record -----------------------------------------------------------------
 
-struct Remotefall {
-    const char* name;
-    bool remote;
-    const char* gueltigkeit;
-    int werte[2];
-    const char* erwartet;
-};
-void PrintTo(const Remotefall& f, std::ostream* os) { *os << f.name; }
+using Remotefall = Remotesatz<2>;
 
 class RemoteUzi1 : public AmGeraetUzi1, public ::testing::WithParamInterface<Remotefall> {
 protected:
@@ -80,16 +73,7 @@ TEST_P(RemoteUzi1, SendetDenSatzUndWartetAufDieQuittung)
 {
     const Remotefall& f = GetParam();
     plat::setOption(w->Option6(f.remote ? 1 : 0), true);
-    plat::setComboText(w->Combo6, QString::fromLatin1(f.gueltigkeit));
-    for (int k = 0; k < 2; ++k)
-        w->HScroll1(k)->setValue(f.werte[k]);
-
-    w->Command9->click();
-
-    const QByteArray satz = QByteArray::fromHex(f.erwartet);
-    EXPECT_EQ(empfangen(), QList<QByteArray>{satz});
-    EXPECT_EQ(w->Label7->text(), zeile(QStringLiteral("Remote-Kommando: "), satz));
-    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    remoteSendet(f);
 }
 
 const Remotefall remotefaelle[] = {

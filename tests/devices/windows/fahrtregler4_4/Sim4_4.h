@@ -4,18 +4,12 @@
 // identity "ZUL-FIRMEX53", a firmware date, the records P, W, T, S and G,
 // 40 curve points and the 16-byte live status reply. Faults, own replies and
 // what the window wrote are the model's.
-#include "sim/Geraetemodell.h"
+#include "sim/Modellsim.h"
 
 #include <QByteArray>
 
-class Sim4_4 {
+class Sim4_4 : public Modellsim<Sim4_4> {
 public:
-    Sim4_4() : m_modell(familie()) {}
-
-    Geraetemodell& modell() { return m_modell; }
-    DeviceSim& sim() { return m_modell.sim(); }
-    QString slavePath() const { return m_modell.slavePath(); }
-
     // The data bytes of the device's standard records:
     //   P  cross-stick steering, channel 4 turns upside down, left/right
     //      swapped, receiver like Futaba, failsafe on both, 4 kHz with the
@@ -35,7 +29,4 @@ public:
     static QByteArray standardStatus();
 
     static Familie familie();
-
-private:
-    Geraetemodell m_modell;
 };

@@ -88,14 +88,7 @@ TEST_F(AmGeraet4_4, StatusfensterHaeltNurDieLetzteGerahmteAntwort)
 
 // ---- Remote record -----------------------------------------------------------------
 
-struct Remotefall {
-    const char* name;
-    bool remote;
-    const char* gueltigkeit;
-    int werte[4];
-    const char* erwartet;
-};
-void PrintTo(const Remotefall& f, std::ostream* os) { *os << f.name; }
+using Remotefall = Remotesatz<4>;
 
 class Remote4_4 : public AmGeraet4_4, public ::testing::WithParamInterface<Remotefall> {
 protected:
@@ -110,16 +103,7 @@ TEST_P(Remote4_4, SendetDenSatzUndWartetAufDieQuittung)
 {
     const Remotefall& f = GetParam();
     w->Option6(f.remote ? 1 : 0)->setChecked(true);
-    plat::setComboText(w->Combo6, QString::fromLatin1(f.gueltigkeit));
-    for (int k = 0; k < 4; ++k)
-        w->HScroll1(k)->setValue(f.werte[k]);
-
-    w->Command9->click();
-
-    const QByteArray satz = QByteArray::fromHex(f.erwartet);
-    EXPECT_EQ(empfangen(), QList<QByteArray>{satz});
-    EXPECT_EQ(w->Label7->text(), zeile(QStringLiteral("Remote-Kommando: "), satz));
-    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    remoteSendet(f);
 }
 
 const Remotefall remotefaelle[] = {
