@@ -8,6 +8,7 @@
 #include "app/core/Grund.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "support/Fensterpruefung.h"
 #include "support/TempFolder.h"
 
 #include "devices/chassis/StatusWindow.h"
@@ -60,21 +61,13 @@ protected:
 
     QSet<QString> sichtbareSeitenrahmen() const
     {
-        QSet<QString> s;
-        for (QGroupBox* f : {w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9, w->Frame11,
-                             w->Frame12, w->Frame13, w->Frame15, w->Frame16})
-            if (!f->isHidden())
-                s.insert(f->objectName());
-        return s;
+        return fensterpruefung::sichtbareRahmen({w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9,
+                                                 w->Frame11, w->Frame12, w->Frame13, w->Frame15, w->Frame16});
     }
 
     std::set<int> gewaehlteModi() const
     {
-        std::set<int> s;
-        for (const auto& [i, o] : w->Option11.items())
-            if (o->isChecked())
-                s.insert(i);
-        return s;
+        return fensterpruefung::gewaehlte(w->Option11);
     }
 
     TempFolder ordner;
@@ -83,10 +76,7 @@ protected:
 
 // ---- Pages ------------------------------------------------------------------
 
-struct Seite {
-    int index;
-    QSet<QString> rahmen;
-};
+using fensterpruefung::Seite;
 
 class Seitenwechsel : public Fenster4_7, public ::testing::WithParamInterface<Seite> {};
 
@@ -297,31 +287,7 @@ TEST_F(Fenster4_7, SichernUndWiederherstellenSindOhneFunktionUndVerborgen)
 // the message table, and the values it must leave alone.
 QMap<QString, QString> alleTexte(Fahrtregler4_7* w)
 {
-    QMap<QString, QString> t;
-    t["#title"] = w->windowTitle();
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        const QString n = c->objectName();
-        if (n.isEmpty())
-            continue;
-        if (auto* l = qobject_cast<QLabel*>(c))
-            t[n] = l->text();
-        else if (auto* l = qobject_cast<Statusanzeige*>(c))
-            t[n] = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            t[n] = b->text() + (b->isChecked() ? "[x]" : "");
-        else if (auto* g = qobject_cast<QGroupBox*>(c))
-            t[n] = g->title();
-        else if (auto* e = qobject_cast<QLineEdit*>(c))
-            t[n] = e->text();
-        else if (auto* cb = qobject_cast<QComboBox*>(c))
-            t[n] = cb->currentText();
-        if (!c->toolTip().isEmpty())
-            t[n + "#tip"] = c->toolTip();
-        t[n + "#hidden"] = c->isHidden() ? "1" : "0";
-    }
-    for (int i = 0; i < w->Meldung.anzahl(); ++i)
-        t[QString("Meldung%1").arg(i)] = w->Meldung(i);
-    return t;
+    return fensterpruefung::alleTexte(w, true);
 }
 
 struct Sprachwahl {
@@ -339,23 +305,7 @@ TEST_P(Sprachumschaltung, SetztJedenEintragDerTabelle)
     w->SetSprache(p.sprache);
     EXPECT_EQ(Grund::Sprache, p.sprache);
     EXPECT_EQ(w->windowTitle(), p.titel);
-    for (const sprache::Eintrag& e : Texte4_7().eintraege) {
-        QWidget* c = sprache::findeSteuerelement(w, e);
-        ASSERT_NE(c, nullptr) << e.steuerelement << "(" << e.index << ")";
-        const QString soll = QString::fromUtf8(e.text[p.spalte]);
-        QString ist;
-        if (e.art == sprache::Art::Tooltip)
-            ist = c->toolTip();
-        else if (auto* l = qobject_cast<QLabel*>(c))
-            ist = l->text();
-        else if (auto* l = qobject_cast<Statusanzeige*>(c))
-            ist = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            ist = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c))
-            ist = g->title();
-        EXPECT_EQ(ist, soll) << e.steuerelement << "(" << e.index << ")";
-    }
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::jederEintrag(w, Texte4_7(), p.spalte));
 }
 
 TEST_P(Sprachumschaltung, FlaggeSetztSpracheUndMeldungen)
@@ -437,11 +387,7 @@ TEST_F(Fenster4_7, SpaeterGeladenesFensterOeffnetInDerGewaehltenSprache)
 {
     EXPECT_EQ(w->windowTitle(), "Fahrtregler4_7");
     EXPECT_EQ(w->Command1->text(), "Abbruch");
-    w->SetSprache(2);
-    plat::Forms::unload<Fahrtregler4_7>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    Fahrtregler4_7* neu = plat::Forms::instance<Fahrtregler4_7>();
+    Fahrtregler4_7* neu = fensterpruefung::neuGeladenIn(w, 2);
     EXPECT_EQ(neu->windowTitle(), "Speedcontroller4_7");
     EXPECT_EQ(neu->Command1->text(), "Stop");
     EXPECT_EQ(neu->Meldung(0), "- Status -    ");

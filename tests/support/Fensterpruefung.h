@@ -1,0 +1,143 @@
+#pragma once
+// Checks the layout tests of several device windows share: which page frames
+// show, which options of a group are set, what a language switch writes into
+// the controls, and a window loaded again after the language changed.
+#include "app/core/Grund.h"
+#include "devices/chassis/Sprachtabelle.h"
+#include "devices/chassis/StatusWindow.h"
+#include "platform/Form.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <set>
+
+namespace fensterpruefung {
+
+// One page of a window and the frames it shows.
+struct Seite {
+    int index;
+    QSet<QString> rahmen;
+};
+
+// The names of the frames that are not hidden.
+inline QSet<QString> sichtbareRahmen(std::initializer_list<QGroupBox*> rahmen)
+{
+    QSet<QString> s;
+    for (QGroupBox* f : rahmen)
+        if (!f->isHidden())
+            s.insert(f->objectName());
+    return s;
+}
+
+// The indexes of the checked buttons of a control array.
+template <class Feld>
+std::set<int> gewaehlte(const Feld& feld)
+{
+    std::set<int> s;
+    for (const auto& [i, o] : feld.items())
+        if (o->isChecked())
+            s.insert(i);
+    return s;
+}
+
+// The text a row of a language table sets on control c: its tool tip, caption
+// or frame title; ohne where c carries none of them.
+inline QString beschriftung(QWidget* c, sprache::Art art, const QString& ohne = QString())
+{
+    if (art == sprache::Art::Tooltip)
+        return c->toolTip();
+    if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    if (auto* l = qobject_cast<Statusanzeige*>(c))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(c))
+        return g->title();
+    return ohne;
+}
+
+// Every row of the table shows column spalte on the window; a row whose
+// control is missing stops the check. Counts the tool tip rows into tooltips.
+inline void jederEintrag(QWidget* fenster, const sprache::Sprachtabelle& tabelle, int spalte,
+                         const QString& ohne = QString(), int* tooltips = nullptr)
+{
+    for (const sprache::Eintrag& e : tabelle.eintraege) {
+        QWidget* c = sprache::findeSteuerelement(fenster, e);
+        ASSERT_NE(c, nullptr) << e.steuerelement << "(" << e.index << ")";
+        EXPECT_EQ(beschriftung(c, e.art, ohne), QString::fromUtf8(e.text[spalte]))
+            << e.steuerelement << "(" << e.index << ")";
+        if (tooltips)
+            *tooltips += e.art == sprache::Art::Tooltip;
+    }
+}
+
+// Clicks the flag of language sprache, coming from the other language, and
+// checks that the program language and the window title follow.
+template <class Fenster>
+void klickeFlagge(Fenster* w, short sprache, const char* titel)
+{
+    w->show();
+    QTest::mouseClick(w->Image3(sprache == 0 ? 2 : 0), Qt::LeftButton);
+    QTest::mouseClick(w->Image3(sprache), Qt::LeftButton);
+    EXPECT_EQ(Grund::Sprache, sprache);
+    EXPECT_EQ(w->windowTitle(), titel);
+}
+
+// Everything a language switch could change: title, captions, tool tips, the
+// message table, and the values it must leave alone; with mitVerborgen also
+// which controls are hidden.
+template <class Fenster>
+QMap<QString, QString> alleTexte(Fenster* w, bool mitVerborgen)
+{
+    QMap<QString, QString> t;
+    t["#title"] = w->windowTitle();
+    for (QWidget* c : w->template findChildren<QWidget*>()) {
+        const QString n = c->objectName();
+        if (n.isEmpty())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(c))
+            t[n] = l->text();
+        else if (auto* l = qobject_cast<Statusanzeige*>(c))
+            t[n] = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(c))
+            t[n] = b->text() + (b->isChecked() ? "[x]" : "");
+        else if (auto* g = qobject_cast<QGroupBox*>(c))
+            t[n] = g->title();
+        else if (auto* e = qobject_cast<QLineEdit*>(c))
+            t[n] = e->text();
+        else if (auto* cb = qobject_cast<QComboBox*>(c))
+            t[n] = cb->currentText();
+        if (!c->toolTip().isEmpty())
+            t[n + "#tip"] = c->toolTip();
+        if (mitVerborgen)
+            t[n + "#hidden"] = c->isHidden() ? "1" : "0";
+    }
+    for (int i = 0; i < w->Meldung.anzahl(); ++i)
+        t[QString("Meldung%1").arg(i)] = w->Meldung(i);
+    return t;
+}
+
+// Sets the language on the open window, unloads it and loads it again: the
+// new window, which must open in that language.
+template <class Fenster>
+Fenster* neuGeladenIn(Fenster* w, short sprache)
+{
+    w->SetSprache(sprache);
+    plat::Forms::unload<Fenster>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return plat::Forms::instance<Fenster>();
+}
+
+} // namespace fensterpruefung
