@@ -30,6 +30,19 @@ struct Seite {
     QSet<QString> rahmen;
 };
 
+// A language and the window title it gives.
+struct Sprachwahl {
+    short sprache;
+    const char* titel;
+};
+
+// A power reduction list: the text it shows before and after its box is ticked.
+struct Leistungsreduzierung {
+    int index;
+    const char* vorher;
+    const char* nachher;
+};
+
 // The names of the frames that are not hidden.
 inline QSet<QString> sichtbareRahmen(std::initializer_list<QGroupBox*> rahmen)
 {
@@ -49,6 +62,35 @@ std::set<int> gewaehlte(const Feld& feld)
         if (o->isChecked())
             s.insert(i);
     return s;
+}
+
+// On the mode page: clicking mode 4 selects it alone and shows its note
+// (Label53); clicking mode 2 then hides the note and frees the time box Text13.
+template <class Fenster>
+void modusVierDannZwei(Fenster* w)
+{
+    w->Command7_Click(4);
+    QTest::mouseClick(w->Option11(4), Qt::LeftButton);
+    EXPECT_EQ(gewaehlte(w->Option11), std::set<int>{4});
+    EXPECT_TRUE(w->Label53->isVisible());
+    QTest::mouseClick(w->Option11(2), Qt::LeftButton);
+    EXPECT_FALSE(w->Label53->isVisible());
+    EXPECT_TRUE(w->Text13->isEnabled());
+}
+
+// Every mode button has its help label (Label49) on its left in the same row;
+// the labels of modes 12 and 13 are swapped. A missing label stops the check.
+template <class Fenster>
+void hilfeLinksNebenJedemModus(Fenster* w)
+{
+    for (const auto& [i, o] : w->Option11.items()) {
+        const int erwartet = i == 12 ? 13 : i == 13 ? 12 : i;
+        auto* hilfe = w->Label49(erwartet);
+        ASSERT_NE(hilfe, nullptr) << i;
+        EXPECT_EQ(hilfe->parentWidget(), o->parentWidget()) << i;
+        EXPECT_EQ(hilfe->y(), o->y()) << i;
+        EXPECT_LT(hilfe->x(), o->x()) << i;
+    }
 }
 
 // The text a row of a language table sets on control c: its tool tip, caption

@@ -230,13 +230,7 @@ TEST_F(Fenster4_4, ModusPerKlickAufDenSeiten)
     w->show();
     w->Command7_Click(5);
     QTest::mouseClick(w->Option11(10), Qt::LeftButton);
-    w->Command7_Click(4);
-    QTest::mouseClick(w->Option11(4), Qt::LeftButton);
-    EXPECT_EQ(gewaehlteModi(), std::set<int>{4});
-    EXPECT_TRUE(w->Label53->isVisible());
-    QTest::mouseClick(w->Option11(2), Qt::LeftButton);
-    EXPECT_FALSE(w->Label53->isVisible());
-    EXPECT_TRUE(w->Text13->isEnabled());
+    fensterpruefung::modusVierDannZwei(w);
 }
 
 TEST_F(Fenster4_4, HilfezeichenNebenJedemModus)
@@ -288,11 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Fahrtregler4_4, GemeinsamesZeitlimit,
                                            // Any switch-page time copies the second box into the first.
                                            Zeitlimit{2, 5, "10", "10"}, Zeitlimit{6, 9, "10", "10"}));
 
-struct Leistungsreduzierung {
-    int index;
-    const char* vorher;
-    const char* nachher;
-};
+using fensterpruefung::Leistungsreduzierung;
 
 class Reduzierungsliste : public Fenster4_4, public ::testing::WithParamInterface<Leistungsreduzierung> {};
 
@@ -531,10 +521,7 @@ TEST_F(Fenster4_4, AuslieferzustandSchreibtNurMischerUndEmpfaenger)
 
 // ---- Language -----------------------------------------------------------------
 
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class Sprachumschaltung : public Fenster4_4, public ::testing::WithParamInterface<Sprachwahl> {};
 

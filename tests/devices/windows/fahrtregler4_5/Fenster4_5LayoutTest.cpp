@@ -628,10 +628,7 @@ TEST_F(Fenster4_5, HilfeOhneBrowserZeigtNurDieUeberschrift)
 
 // ---- Languages --------------------------------------------------------------------
 
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class Sprache4_5 : public Fenster4_5, public ::testing::WithParamInterface<Sprachwahl> {};
 

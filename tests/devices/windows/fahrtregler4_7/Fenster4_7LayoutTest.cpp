@@ -181,25 +181,12 @@ TEST_F(Fenster4_7, ModusPerKlickAufDerSeite)
     w->show();
     w->Command7_Click(6);
     QTest::mouseClick(w->Option11(16), Qt::LeftButton);
-    w->Command7_Click(4);
-    QTest::mouseClick(w->Option11(4), Qt::LeftButton);
-    EXPECT_EQ(gewaehlteModi(), std::set<int>{4});
-    EXPECT_TRUE(w->Label53->isVisible());
-    QTest::mouseClick(w->Option11(2), Qt::LeftButton);
-    EXPECT_FALSE(w->Label53->isVisible());
-    EXPECT_TRUE(w->Text13->isEnabled());
+    fensterpruefung::modusVierDannZwei(w);
 }
 
 TEST_F(Fenster4_7, HilfeLabelDerModi12Und13SindVertauscht)
 {
-    for (const auto& [i, o] : w->Option11.items()) {
-        const int erwartet = i == 12 ? 13 : i == 13 ? 12 : i;
-        plat::ClickLabel* hilfe = w->Label49(erwartet);
-        ASSERT_NE(hilfe, nullptr) << i;
-        EXPECT_EQ(hilfe->parentWidget(), o->parentWidget()) << i;
-        EXPECT_EQ(hilfe->y(), o->y()) << i;
-        EXPECT_LT(hilfe->x(), o->x()) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::hilfeLinksNebenJedemModus(w));
 }
 
 // ---- Small coupling handlers ------------------------------------------------
@@ -235,11 +222,7 @@ TEST_F(Fenster4_7, AnderesZeitfeldKopiertNichts)
     EXPECT_EQ(w->Text16(1)->text(), "10");
 }
 
-struct Leistungsreduzierung {
-    int index;
-    const char* vorher;
-    const char* nachher;
-};
+using fensterpruefung::Leistungsreduzierung;
 
 class Reduzierungsliste : public Fenster4_7, public ::testing::WithParamInterface<Leistungsreduzierung> {};
 

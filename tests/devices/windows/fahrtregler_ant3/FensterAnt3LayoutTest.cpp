@@ -290,25 +290,12 @@ TEST_F(FensterAnt3, ModusPerKlickAufDerSeite)
     w->show();
     w->Command7_Click(6);
     QTest::mouseClick(w->Option11(16), Qt::LeftButton);
-    w->Command7_Click(4);
-    QTest::mouseClick(w->Option11(4), Qt::LeftButton);
-    EXPECT_EQ(gewaehlte(w->Option11), std::set<int>{4});
-    EXPECT_TRUE(w->Label53->isVisible());
-    QTest::mouseClick(w->Option11(2), Qt::LeftButton);
-    EXPECT_FALSE(w->Label53->isVisible());
-    EXPECT_TRUE(w->Text13->isEnabled());
+    fensterpruefung::modusVierDannZwei(w);
 }
 
 TEST_F(FensterAnt3, HilfeLabelDerModi12Und13SindVertauscht)
 {
-    for (const auto& [i, o] : w->Option11.items()) {
-        const int erwartet = i == 12 ? 13 : i == 13 ? 12 : i;
-        plat::ClickLabel* hilfe = w->Label49(erwartet);
-        ASSERT_NE(hilfe, nullptr) << i;
-        EXPECT_EQ(hilfe->parentWidget(), o->parentWidget()) << i;
-        EXPECT_EQ(hilfe->y(), o->y()) << i;
-        EXPECT_LT(hilfe->x(), o->x()) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::hilfeLinksNebenJedemModus(w));
     EXPECT_EQ(w->Option11.ubound(), 16);
 }
 
@@ -642,10 +629,7 @@ TEST(TexteAnt3Tabelle, HundertSiebenundvierzigZeilenDavonSiebenTooltips)
     EXPECT_EQ(t.meldungen.size(), 25u);
 }
 
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class Sprachumschaltung : public FensterAnt3, public ::testing::WithParamInterface<Sprachwahl> {};
 

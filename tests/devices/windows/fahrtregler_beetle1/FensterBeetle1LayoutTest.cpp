@@ -429,11 +429,7 @@ TEST_F(FensterBeetle1, Text10WirdBeimVerlassenKorrigiert)
     EXPECT_EQ(w->KreuzInnenStand, 128); // taken at the next computation
 }
 
-struct Leistungsreduzierung {
-    int index;
-    const char* vorher;
-    const char* nachher;
-};
+using fensterpruefung::Leistungsreduzierung;
 
 class ReduzierungBeetle1 : public FensterBeetle1, public ::testing::WithParamInterface<Leistungsreduzierung> {};
 
@@ -635,10 +631,7 @@ TEST_F(FensterBeetle1, AkkutypBeimVerlassenAngewandt)
 
 // ---- Language -----------------------------------------------------------------
 
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class SpracheBeetle1 : public FensterBeetle1, public ::testing::WithParamInterface<Sprachwahl> {};
 
