@@ -171,6 +171,22 @@ QMap<QString, QString> alleTexte(Fenster* w, bool mitVerborgen)
     return t;
 }
 
+// Writes a firmware version and date and a status line into their labels and
+// switches to language sprache: the switch puts the three labels back to
+// their "unknown" texts in that language.
+template <class Fenster>
+void firmwareVergessenBeiUmschaltung(Fenster* w, short sprache, const char* version, const char* datum)
+{
+    w->Label2->setText(version);
+    w->Label3->setText(datum);
+    w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
+    w->SetSprache(sprache);
+    const bool de = sprache == 0;
+    EXPECT_EQ(w->Label2->text(), de ? "Firmware-Version ???" : "Firmware version ???");
+    EXPECT_EQ(w->Label3->text(), de ? "Firmware-Datum ???" : "Firmware date ???");
+    EXPECT_EQ(w->Label7->text(), de ? "- Statusanzeige -" : "- Status -");
+}
+
 // Sets the language on the open window, unloads it and loads it again: the
 // new window, which must open in that language.
 template <class Fenster>

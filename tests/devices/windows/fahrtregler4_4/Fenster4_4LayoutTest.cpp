@@ -564,15 +564,8 @@ TEST_F(Fenster4_4, UmschaltungSetztKennungUndStatusfensterZurueckSonstNichts)
     w->Check6->setChecked(true);
     plat::setComboText(w->Combo4, "5S");
     for (short sprache : {short(2), short(2), short(0)}) {
-        w->Label2->setText("ZUL-FIRMEX53");
-        w->Label3->setText("01.02.2019");
-        w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
         w->Label27->setText("V)");
-        w->SetSprache(sprache);
-        const bool de = sprache == 0;
-        EXPECT_EQ(w->Label2->text(), de ? "Firmware-Version ???" : "Firmware version ???");
-        EXPECT_EQ(w->Label3->text(), de ? "Firmware-Datum ???" : "Firmware date ???");
-        EXPECT_EQ(w->Label7->text(), de ? "- Statusanzeige -" : "- Status -");
+        fensterpruefung::firmwareVergessenBeiUmschaltung(w, sprache, "ZUL-FIRMEX53", "01.02.2019");
         EXPECT_EQ(w->Label27->text(), "V");
     }
     EXPECT_EQ(gewaehlteModi(), std::set<int>{9});

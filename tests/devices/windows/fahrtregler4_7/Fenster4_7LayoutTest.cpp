@@ -324,17 +324,8 @@ TEST_F(Fenster4_7, UmschaltungSetztFirmwareUndStatusfensterZurueckSonstNichts)
     plat::setOption(w->Option11(9), true);
     w->Text16(3)->setText("7");
     w->Check1(1)->setChecked(true);
-    for (short sprache : {short(2), short(2), short(0)}) {
-        w->Label2->setText("ZUL-FIRMEX60");
-        w->Label3->setText("20.10.2018");
-        w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
-        w->SetSprache(sprache);
-
-        const bool de = sprache == 0;
-        EXPECT_EQ(w->Label2->text(), de ? "Firmware-Version ???" : "Firmware version ???");
-        EXPECT_EQ(w->Label3->text(), de ? "Firmware-Datum ???" : "Firmware date ???");
-        EXPECT_EQ(w->Label7->text(), de ? "- Statusanzeige -" : "- Status -");
-    }
+    for (short sprache : {short(2), short(2), short(0)})
+        fensterpruefung::firmwareVergessenBeiUmschaltung(w, sprache, "ZUL-FIRMEX60", "20.10.2018");
     // Values, selections and the page stay.
     EXPECT_EQ(gewaehlteModi(), std::set<int>{9});
     EXPECT_EQ(w->Text16(3)->text(), "7");

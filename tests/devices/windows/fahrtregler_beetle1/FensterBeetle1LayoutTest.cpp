@@ -669,16 +669,8 @@ TEST_F(FensterBeetle1, UmschaltungSetztFirmwareUndStatusfensterZurueckSonstNicht
     plat::setOption(w->Option11(2), true);
     w->Text3->setText("17");
     w->Check1->setChecked(true);
-    for (short sprache : {short(2), short(2), short(0)}) {
-        w->Label2->setText("ZUL-FIRMEX54");
-        w->Label3->setText("01.02.2019");
-        w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
-        w->SetSprache(sprache);
-        const bool de = sprache == 0;
-        EXPECT_EQ(w->Label2->text(), de ? "Firmware-Version ???" : "Firmware version ???");
-        EXPECT_EQ(w->Label3->text(), de ? "Firmware-Datum ???" : "Firmware date ???");
-        EXPECT_EQ(w->Label7->text(), de ? "- Statusanzeige -" : "- Status -");
-    }
+    for (short sprache : {short(2), short(2), short(0)})
+        fensterpruefung::firmwareVergessenBeiUmschaltung(w, sprache, "ZUL-FIRMEX54", "01.02.2019");
     EXPECT_TRUE(w->Option11(2)->isChecked());
     EXPECT_EQ(w->Text3->text(), "17");
     EXPECT_TRUE(w->Check1->isChecked());
