@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "devices/windows/fahrtregler4_1/Sim4_1.h"
+#include "support/PortSieben.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -16,11 +17,7 @@ class AmGeraet4_1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
+        portsieben::fuehrtZu(ordner, geraet.slavePath());
         Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<Fahrtregler4_1>();
         w->MSComm1->setCommPort(7);
@@ -33,12 +30,7 @@ protected:
 
     void TearDown() override
     {
-        if (plat::Forms::isLoaded<Fahrtregler4_1>()) {
-            w->MSComm1->setPortOpen(false);
-            plat::Forms::unload<Fahrtregler4_1>();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::SerialControl::setResolver({});
+        portsieben::aufraeumen(w);
     }
 
     // Every frame the device received, in order.

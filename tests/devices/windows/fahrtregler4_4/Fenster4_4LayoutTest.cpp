@@ -6,6 +6,7 @@
 
 #include "app/core/Grund.h"
 #include "platform/Form.h"
+#include "support/Fensterpruefung.h"
 #include "support/TempFolder.h"
 
 #include "devices/chassis/StatusWindow.h"
@@ -40,21 +41,13 @@ protected:
 
     QSet<QString> sichtbareSeitenrahmen() const
     {
-        QSet<QString> s;
-        for (QGroupBox* f : {w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9, w->Frame11,
-                             w->Frame12, w->Frame13})
-            if (!f->isHidden())
-                s.insert(f->objectName());
-        return s;
+        return fensterpruefung::sichtbareRahmen({w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9,
+                                                 w->Frame11, w->Frame12, w->Frame13});
     }
 
     std::set<int> gewaehlteModi() const
     {
-        std::set<int> s;
-        for (const auto& [i, o] : w->Option11.items())
-            if (o->isChecked())
-                s.insert(i);
-        return s;
+        return fensterpruefung::gewaehlte(w->Option11);
     }
 
     TempFolder ordner;
@@ -161,10 +154,7 @@ TEST_F(Fenster4_4, KennlinienlisteNenntDieDateienDesOrdners)
 
 // ---- Pages --------------------------------------------------------------------
 
-struct Seite {
-    int index;
-    QSet<QString> rahmen;
-};
+using fensterpruefung::Seite;
 
 class Seitenwechsel : public Fenster4_4, public ::testing::WithParamInterface<Seite> {};
 
@@ -240,13 +230,7 @@ TEST_F(Fenster4_4, ModusPerKlickAufDenSeiten)
     w->show();
     w->Command7_Click(5);
     QTest::mouseClick(w->Option11(10), Qt::LeftButton);
-    w->Command7_Click(4);
-    QTest::mouseClick(w->Option11(4), Qt::LeftButton);
-    EXPECT_EQ(gewaehlteModi(), std::set<int>{4});
-    EXPECT_TRUE(w->Label53->isVisible());
-    QTest::mouseClick(w->Option11(2), Qt::LeftButton);
-    EXPECT_FALSE(w->Label53->isVisible());
-    EXPECT_TRUE(w->Text13->isEnabled());
+    fensterpruefung::modusVierDannZwei(w);
 }
 
 TEST_F(Fenster4_4, HilfezeichenNebenJedemModus)
@@ -298,11 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Fahrtregler4_4, GemeinsamesZeitlimit,
                                            // Any switch-page time copies the second box into the first.
                                            Zeitlimit{2, 5, "10", "10"}, Zeitlimit{6, 9, "10", "10"}));
 
-struct Leistungsreduzierung {
-    int index;
-    const char* vorher;
-    const char* nachher;
-};
+using fensterpruefung::Leistungsreduzierung;
 
 class Reduzierungsliste : public Fenster4_4, public ::testing::WithParamInterface<Leistungsreduzierung> {};
 
@@ -541,43 +521,17 @@ TEST_F(Fenster4_4, AuslieferzustandSchreibtNurMischerUndEmpfaenger)
 
 // ---- Language -----------------------------------------------------------------
 
-QString textVon(QWidget* c, sprache::Art art)
-{
-    if (art == sprache::Art::Tooltip)
-        return c->toolTip();
-    if (auto* l = qobject_cast<QLabel*>(c))
-        return l->text();
-    else if (auto* l = qobject_cast<Statusanzeige*>(c))
-        return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(c))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(c))
-        return g->title();
-    return QStringLiteral("<kein Text>");
-}
-
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class Sprachumschaltung : public Fenster4_4, public ::testing::WithParamInterface<Sprachwahl> {};
 
 TEST_P(Sprachumschaltung, FlaggeSetztJedenEintragUndDieMeldungen)
 {
     const auto p = GetParam();
-    w->show();
-    QTest::mouseClick(w->Image3(p.sprache == 0 ? 2 : 0), Qt::LeftButton);
-    QTest::mouseClick(w->Image3(p.sprache), Qt::LeftButton);
-    EXPECT_EQ(Grund::Sprache, p.sprache);
-    EXPECT_EQ(w->windowTitle(), p.titel);
+    fensterpruefung::klickeFlagge(w, p.sprache, p.titel);
     int tooltips = 0;
-    for (const sprache::Eintrag& e : Texte4_4().eintraege) {
-        QWidget* c = sprache::findeSteuerelement(w, e);
-        ASSERT_NE(c, nullptr) << e.steuerelement << "(" << e.index << ")";
-        EXPECT_EQ(textVon(c, e.art), QString::fromUtf8(e.text[p.sprache])) << e.steuerelement << "(" << e.index << ")";
-        tooltips += e.art == sprache::Art::Tooltip;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        fensterpruefung::jederEintrag(w, Texte4_4(), p.sprache, QStringLiteral("<kein Text>"), &tooltips));
     EXPECT_EQ(tooltips, 7);
 
     const bool de = p.sprache == 0;
@@ -610,15 +564,8 @@ TEST_F(Fenster4_4, UmschaltungSetztKennungUndStatusfensterZurueckSonstNichts)
     w->Check6->setChecked(true);
     plat::setComboText(w->Combo4, "5S");
     for (short sprache : {short(2), short(2), short(0)}) {
-        w->Label2->setText("ZUL-FIRMEX53");
-        w->Label3->setText("01.02.2019");
-        w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
         w->Label27->setText("V)");
-        w->SetSprache(sprache);
-        const bool de = sprache == 0;
-        EXPECT_EQ(w->Label2->text(), de ? "Firmware-Version ???" : "Firmware version ???");
-        EXPECT_EQ(w->Label3->text(), de ? "Firmware-Datum ???" : "Firmware date ???");
-        EXPECT_EQ(w->Label7->text(), de ? "- Statusanzeige -" : "- Status -");
+        fensterpruefung::firmwareVergessenBeiUmschaltung(w, sprache, "ZUL-FIRMEX53", "01.02.2019");
         EXPECT_EQ(w->Label27->text(), "V");
     }
     EXPECT_EQ(gewaehlteModi(), std::set<int>{9});
@@ -643,10 +590,7 @@ TEST_F(Fenster4_4, UnbekannteSpracheAendertKeinenText)
 
 TEST_F(Fenster4_4, SpaeterGeladenesFensterOeffnetInDerGewaehltenSprache)
 {
-    w->SetSprache(2);
-    plat::Forms::unload<Fahrtregler4_4>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Fahrtregler4_4* neu = plat::Forms::instance<Fahrtregler4_4>();
+    Fahrtregler4_4* neu = fensterpruefung::neuGeladenIn(w, 2);
     EXPECT_EQ(neu->windowTitle(), "Speedcontroller4_4");
     EXPECT_EQ(neu->Command7(3)->text(), "RX-Receiverchannel 4");
     EXPECT_EQ(neu->Check7->text(), "Delay between switching off and setting the brake [a 125ms] (1 - 25 possible):");

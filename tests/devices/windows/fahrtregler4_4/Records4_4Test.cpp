@@ -3,6 +3,8 @@
 // variable does not fit a byte, and when the default mixer record is sent.
 #include "devices/windows/fahrtregler4_4/Records4_4.h"
 
+#include "support/Satzpruefung.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -146,12 +148,7 @@ TEST_P(NichtBaubar4_4, NenntDasFeldUndBautNichts)
     p.Auslieferzustand = false;
     lipo(p, 3);
     f.setzen(p);
-    const rec::Built b = baue(f.letter, p);
-    ASSERT_FALSE(b.ok());
-    EXPECT_TRUE(b.frame.isEmpty());
-    EXPECT_EQ(b.error->field, f.feld);
-    EXPECT_EQ(b.error->dataByte, f.datenbyte);
-    EXPECT_TRUE(rec::Meldungstext(*b.error).contains(f.feld));
+    ASSERT_NO_FATAL_FAILURE(satzpruefung::abgelehnt(baue(f.letter, p), f.feld, f.datenbyte));
 }
 
 const Verweigerung verweigerungen[] = {
@@ -241,15 +238,7 @@ const Lesefall lesefaelle[] = {
          EXPECT_EQ(p.FolgeA2, 8);
      }},
     {"S_ohne_Akkutyp", 'S', "02 53 00 05 AA A0 41 4F 4B 02 01 03",
-     [](const Parameter4_4& p) {
-         EXPECT_EQ(p.Akkutyp, 0);
-         EXPECT_EQ(p.Zellenzahl, 1);
-         EXPECT_EQ(p.Warngrenze1, 0.0f);
-         EXPECT_EQ(p.Warngrenze2, 0.0f);
-         EXPECT_EQ(p.LedModus, 0);
-         EXPECT_EQ(p.Leistungsreduzierung1, 2);
-         EXPECT_EQ(p.Leistungsreduzierung2, 1);
-     }},
+     satzpruefung::nurReduzierungenGelesen<Parameter4_4>},
     {"S_LiPo", 'S', "02 53 01 04 AA A0 81 00 00 01 02 03",
      [](const Parameter4_4& p) {
          EXPECT_EQ(p.Zellenzahl, 4);

@@ -9,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Fensterpruefung.h"
 #include "support/TempFolder.h"
 
 #include "devices/chassis/StatusWindow.h"
@@ -62,12 +63,8 @@ protected:
 
     QSet<QString> sichtbareSeitenrahmen() const
     {
-        QSet<QString> s;
-        for (QGroupBox* f :
-             {w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9, w->Frame11, w->Frame12})
-            if (!f->isHidden())
-                s.insert(f->objectName());
-        return s;
+        return fensterpruefung::sichtbareRahmen({w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9,
+                                                 w->Frame11, w->Frame12});
     }
 
     static int gewaehlt(const plat::ControlArray<QRadioButton>& g)
@@ -88,10 +85,7 @@ protected:
 
 // ---- Pages ------------------------------------------------------------------
 
-struct Seite {
-    int index;
-    QSet<QString> rahmen;
-};
+using fensterpruefung::Seite;
 
 class Seitenwechsel4_5 : public Fenster4_5, public ::testing::WithParamInterface<Seite> {};
 
@@ -634,25 +628,7 @@ TEST_F(Fenster4_5, HilfeOhneBrowserZeigtNurDieUeberschrift)
 
 // ---- Languages --------------------------------------------------------------------
 
-QString beschriftung(QWidget* c, sprache::Art art)
-{
-    if (art == sprache::Art::Tooltip)
-        return c->toolTip();
-    if (auto* l = qobject_cast<QLabel*>(c))
-        return l->text();
-    else if (auto* l = qobject_cast<Statusanzeige*>(c))
-        return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(c))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(c))
-        return g->title();
-    return QString();
-}
-
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class Sprache4_5 : public Fenster4_5, public ::testing::WithParamInterface<Sprachwahl> {};
 
@@ -665,18 +641,8 @@ TEST_P(Sprache4_5, FlaggeSetztJedenTextUndBehaeltWerte)
     w->Command7_Click(1);
     w->Label2->setText("ZUL-FIRMEX52");
     w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 ");
-    w->show();
-    QTest::mouseClick(w->Image3(p.sprache == 0 ? 2 : 0), Qt::LeftButton);
-    QTest::mouseClick(w->Image3(p.sprache), Qt::LeftButton);
-
-    EXPECT_EQ(Grund::Sprache, p.sprache);
-    EXPECT_EQ(w->windowTitle(), p.titel);
-    for (const sprache::Eintrag& e : Texte4_5().eintraege) {
-        QWidget* c = sprache::findeSteuerelement(w, e);
-        ASSERT_NE(c, nullptr) << e.steuerelement << "(" << e.index << ")";
-        EXPECT_EQ(beschriftung(c, e.art), QString::fromUtf8(e.text[p.sprache]))
-            << e.steuerelement << "(" << e.index << ")";
-    }
+    fensterpruefung::klickeFlagge(w, p.sprache, p.titel);
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::jederEintrag(w, Texte4_5(), p.sprache));
     ASSERT_EQ(w->Meldung.anzahl(), 24);
     for (const sprache::Meldungseintrag& m : Texte4_5().meldungen)
         EXPECT_EQ(w->Meldung(m.index), QString::fromUtf8(m.text[p.sprache])) << m.index;
@@ -740,10 +706,7 @@ TEST_F(Fenster4_5, UnbekannteSpracheAendertNichts)
 
 TEST_F(Fenster4_5, SpaeterGeladenesFensterOeffnetInDerGewaehltenSprache)
 {
-    w->SetSprache(2);
-    plat::Forms::unload<Fahrtregler4_5>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Fahrtregler4_5* neu = plat::Forms::instance<Fahrtregler4_5>();
+    Fahrtregler4_5* neu = fensterpruefung::neuGeladenIn(w, 2);
     EXPECT_EQ(neu->windowTitle(), "Speedcontroller4_5");
     EXPECT_EQ(neu->Label7->text(), "- Status -");
     EXPECT_EQ(neu->Meldung(0), "- Status -    ");

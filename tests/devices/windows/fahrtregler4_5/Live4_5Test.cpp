@@ -1,6 +1,7 @@
 // The 4_5 live status ("?R") and remote record ("R") end to end against the
 // simulated controller.
 #include "AmGeraet4_5.h"
+#include "support/Remotefall.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -57,27 +58,14 @@ TEST_F(Live4_5, OhneGueltigeAntwortBleibtEsStill)
     EXPECT_FALSE(w->MSComm1->portOpen());
 }
 
-struct Remotefall {
-    const char* name;
-    bool remote;
-    const char* gueltigkeit;
-    int regler[3];
-    const char* erwartet;
-};
-
-void PrintTo(const Remotefall& f, std::ostream* os) { *os << f.name; }
+using fernsteuerung::Remotefall;
 
 class Remote4_5 : public Live4_5, public ::testing::WithParamInterface<Remotefall> {};
 
 TEST_P(Remote4_5, SendetDenSatzDerBetriebsart)
 {
     const Remotefall& f = GetParam();
-    plat::setOption(w->Option6(f.remote ? 1 : 0), true);
-    plat::setComboText(w->Combo6, QString::fromLatin1(f.gueltigkeit));
-    for (int k = 0; k < 3; ++k)
-        w->HScroll1(k)->setValue(f.regler[k]);
-
-    w->Command9->click();
+    fernsteuerung::sende(w, f);
 
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
     EXPECT_EQ(geraet.modell().empfangen('R'), QList<QByteArray>{bytes(f.erwartet)});

@@ -8,6 +8,7 @@
 #include "app/core/Grund.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "support/Fensterpruefung.h"
 #include "support/TempFolder.h"
 
 #include "devices/chassis/StatusWindow.h"
@@ -60,21 +61,13 @@ protected:
 
     QSet<QString> sichtbareSeitenrahmen() const
     {
-        QSet<QString> s;
-        for (QGroupBox* f : {w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9, w->Frame11,
-                             w->Frame12, w->Frame13, w->Frame15, w->Frame16})
-            if (!f->isHidden())
-                s.insert(f->objectName());
-        return s;
+        return fensterpruefung::sichtbareRahmen({w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9,
+                                                 w->Frame11, w->Frame12, w->Frame13, w->Frame15, w->Frame16});
     }
 
     std::set<int> gewaehlteModi() const
     {
-        std::set<int> s;
-        for (const auto& [i, o] : w->Option11.items())
-            if (o->isChecked())
-                s.insert(i);
-        return s;
+        return fensterpruefung::gewaehlte(w->Option11);
     }
 
     TempFolder ordner;
@@ -83,10 +76,7 @@ protected:
 
 // ---- Pages ------------------------------------------------------------------
 
-struct Seite {
-    int index;
-    QSet<QString> rahmen;
-};
+using fensterpruefung::Seite;
 
 class Seitenwechsel : public Fenster4_7, public ::testing::WithParamInterface<Seite> {};
 
@@ -191,25 +181,12 @@ TEST_F(Fenster4_7, ModusPerKlickAufDerSeite)
     w->show();
     w->Command7_Click(6);
     QTest::mouseClick(w->Option11(16), Qt::LeftButton);
-    w->Command7_Click(4);
-    QTest::mouseClick(w->Option11(4), Qt::LeftButton);
-    EXPECT_EQ(gewaehlteModi(), std::set<int>{4});
-    EXPECT_TRUE(w->Label53->isVisible());
-    QTest::mouseClick(w->Option11(2), Qt::LeftButton);
-    EXPECT_FALSE(w->Label53->isVisible());
-    EXPECT_TRUE(w->Text13->isEnabled());
+    fensterpruefung::modusVierDannZwei(w);
 }
 
 TEST_F(Fenster4_7, HilfeLabelDerModi12Und13SindVertauscht)
 {
-    for (const auto& [i, o] : w->Option11.items()) {
-        const int erwartet = i == 12 ? 13 : i == 13 ? 12 : i;
-        plat::ClickLabel* hilfe = w->Label49(erwartet);
-        ASSERT_NE(hilfe, nullptr) << i;
-        EXPECT_EQ(hilfe->parentWidget(), o->parentWidget()) << i;
-        EXPECT_EQ(hilfe->y(), o->y()) << i;
-        EXPECT_LT(hilfe->x(), o->x()) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::hilfeLinksNebenJedemModus(w));
 }
 
 // ---- Small coupling handlers ------------------------------------------------
@@ -245,11 +222,7 @@ TEST_F(Fenster4_7, AnderesZeitfeldKopiertNichts)
     EXPECT_EQ(w->Text16(1)->text(), "10");
 }
 
-struct Leistungsreduzierung {
-    int index;
-    const char* vorher;
-    const char* nachher;
-};
+using fensterpruefung::Leistungsreduzierung;
 
 class Reduzierungsliste : public Fenster4_7, public ::testing::WithParamInterface<Leistungsreduzierung> {};
 
@@ -297,31 +270,7 @@ TEST_F(Fenster4_7, SichernUndWiederherstellenSindOhneFunktionUndVerborgen)
 // the message table, and the values it must leave alone.
 QMap<QString, QString> alleTexte(Fahrtregler4_7* w)
 {
-    QMap<QString, QString> t;
-    t["#title"] = w->windowTitle();
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        const QString n = c->objectName();
-        if (n.isEmpty())
-            continue;
-        if (auto* l = qobject_cast<QLabel*>(c))
-            t[n] = l->text();
-        else if (auto* l = qobject_cast<Statusanzeige*>(c))
-            t[n] = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            t[n] = b->text() + (b->isChecked() ? "[x]" : "");
-        else if (auto* g = qobject_cast<QGroupBox*>(c))
-            t[n] = g->title();
-        else if (auto* e = qobject_cast<QLineEdit*>(c))
-            t[n] = e->text();
-        else if (auto* cb = qobject_cast<QComboBox*>(c))
-            t[n] = cb->currentText();
-        if (!c->toolTip().isEmpty())
-            t[n + "#tip"] = c->toolTip();
-        t[n + "#hidden"] = c->isHidden() ? "1" : "0";
-    }
-    for (int i = 0; i < w->Meldung.anzahl(); ++i)
-        t[QString("Meldung%1").arg(i)] = w->Meldung(i);
-    return t;
+    return fensterpruefung::alleTexte(w, true);
 }
 
 struct Sprachwahl {
@@ -339,23 +288,7 @@ TEST_P(Sprachumschaltung, SetztJedenEintragDerTabelle)
     w->SetSprache(p.sprache);
     EXPECT_EQ(Grund::Sprache, p.sprache);
     EXPECT_EQ(w->windowTitle(), p.titel);
-    for (const sprache::Eintrag& e : Texte4_7().eintraege) {
-        QWidget* c = sprache::findeSteuerelement(w, e);
-        ASSERT_NE(c, nullptr) << e.steuerelement << "(" << e.index << ")";
-        const QString soll = QString::fromUtf8(e.text[p.spalte]);
-        QString ist;
-        if (e.art == sprache::Art::Tooltip)
-            ist = c->toolTip();
-        else if (auto* l = qobject_cast<QLabel*>(c))
-            ist = l->text();
-        else if (auto* l = qobject_cast<Statusanzeige*>(c))
-            ist = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            ist = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c))
-            ist = g->title();
-        EXPECT_EQ(ist, soll) << e.steuerelement << "(" << e.index << ")";
-    }
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::jederEintrag(w, Texte4_7(), p.spalte));
 }
 
 TEST_P(Sprachumschaltung, FlaggeSetztSpracheUndMeldungen)
@@ -391,17 +324,8 @@ TEST_F(Fenster4_7, UmschaltungSetztFirmwareUndStatusfensterZurueckSonstNichts)
     plat::setOption(w->Option11(9), true);
     w->Text16(3)->setText("7");
     w->Check1(1)->setChecked(true);
-    for (short sprache : {short(2), short(2), short(0)}) {
-        w->Label2->setText("ZUL-FIRMEX60");
-        w->Label3->setText("20.10.2018");
-        w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
-        w->SetSprache(sprache);
-
-        const bool de = sprache == 0;
-        EXPECT_EQ(w->Label2->text(), de ? "Firmware-Version ???" : "Firmware version ???");
-        EXPECT_EQ(w->Label3->text(), de ? "Firmware-Datum ???" : "Firmware date ???");
-        EXPECT_EQ(w->Label7->text(), de ? "- Statusanzeige -" : "- Status -");
-    }
+    for (short sprache : {short(2), short(2), short(0)})
+        fensterpruefung::firmwareVergessenBeiUmschaltung(w, sprache, "ZUL-FIRMEX60", "20.10.2018");
     // Values, selections and the page stay.
     EXPECT_EQ(gewaehlteModi(), std::set<int>{9});
     EXPECT_EQ(w->Text16(3)->text(), "7");
@@ -437,11 +361,7 @@ TEST_F(Fenster4_7, SpaeterGeladenesFensterOeffnetInDerGewaehltenSprache)
 {
     EXPECT_EQ(w->windowTitle(), "Fahrtregler4_7");
     EXPECT_EQ(w->Command1->text(), "Abbruch");
-    w->SetSprache(2);
-    plat::Forms::unload<Fahrtregler4_7>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    Fahrtregler4_7* neu = plat::Forms::instance<Fahrtregler4_7>();
+    Fahrtregler4_7* neu = fensterpruefung::neuGeladenIn(w, 2);
     EXPECT_EQ(neu->windowTitle(), "Speedcontroller4_7");
     EXPECT_EQ(neu->Command1->text(), "Stop");
     EXPECT_EQ(neu->Meldung(0), "- Status -    ");

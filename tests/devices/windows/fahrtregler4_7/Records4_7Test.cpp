@@ -4,6 +4,8 @@
 #include "devices/windows/fahrtregler4_7/Records4_7.h"
 #include "platform/Numbers.h"
 
+#include "support/Satzpruefung.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -31,12 +33,7 @@ std::function<rec::Built(const Parameter4_7&)> satz(char letter)
 // Drive settings that must not show in a factory-form record.
 void fahrwerte(Parameter4_7& p)
 {
-    p.Steuerungsart = 0x41;
-    p.LinksRechtsVertauscht = true;
-    p.Motorfrequenz = 2;
-    p.StotterPulse = 7;
-    p.Anfahrrampe = 50;
-    p.Bremsrampe = 60;
+    satzpruefung::fahrwerte(p);
 }
 
 void lipo(Parameter4_7& p, short zellen)
@@ -89,15 +86,7 @@ const Fall faelle[] = {
      },
      satz('P'), "02 50 FF 00 00 12 03 04 64 02 14 03"},
     {"W_Leistung_50_Softstart_20_Modus12",
-     [](Parameter4_7& p) {
-         p.Waffenmodus = 12 + 0x40 + 0x80;
-         p.Leistungslimit = short(rec::ProzentZuWert(50));
-         p.SoftstartLeistung = short(rec::ProzentZuWert(20));
-         p.BremsVerzoegerung = 25;
-         p.KurzLangZeit = 5;
-         p.KurzZeitA1 = 10;
-     },
-     satz('W'), "02 57 CC 00 00 33 00 19 7F 05 0A 03"},
+     satzpruefung::waffeModus12<Parameter4_7>, satz('W'), satzpruefung::WaffeModus12Satz},
     {"W_Leistung_100", [](Parameter4_7& p) { p.Leistungslimit = short(rec::ProzentZuWert(100)); },
      satz('W'), "02 57 00 00 00 00 00 00 FF 00 00 03"},
     {"T_erste_Kopie_des_Zeitlimits",
@@ -136,15 +125,7 @@ const Fall faelle[] = {
     {"G_Default", [](Parameter4_7& p) { p.KreuzmischerAktiv = false; p.KreuzKurve = 5; },
      satz('G'), "02 47 00 FF FF FF FF FF FF FF FF 03"},
     {"G_eigene_Werte",
-     [](Parameter4_7& p) {
-         p.KreuzmischerAktiv = true;
-         p.KreuzInnenStand = 127;
-         p.KreuzInnenMax = 0;
-         p.KreuzAussenMax = 191;
-         p.KreuzKurve = 2;
-         p.KreuzIndex = 40;
-     },
-     satz('G'), "02 47 AC 7F 00 BF 02 28 FF FF FF 03"},
+     satzpruefung::kreuzmischerEigeneWerte<Parameter4_7>, satz('G'), satzpruefung::KreuzmischerSatz},
     {"F_fest", [](Parameter4_7&) {}, satz('F'), "02 46 01 02 03 04 05 06 07 08 09 03"},
     {"K_Punkt_40", [](Parameter4_7&) {},
      [](const Parameter4_7&) { return records4_7::KennlinienTelegramm(40, 200); },
@@ -185,12 +166,8 @@ TEST_P(Ablehnung4_7, NenntDasFeldUndBautNichts)
     a.setzen(p);
 
     const rec::Built b = baue(a.letter, p);
-    ASSERT_FALSE(b.ok());
-    EXPECT_TRUE(b.frame.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(satzpruefung::abgelehnt(b, QString::fromLatin1(a.feld), a.datenbyte));
     EXPECT_EQ(b.error->letter, a.letter);
-    EXPECT_EQ(b.error->field, QString::fromLatin1(a.feld));
-    EXPECT_EQ(b.error->dataByte, a.datenbyte);
-    EXPECT_TRUE(rec::Meldungstext(*b.error).contains(QString::fromLatin1(a.feld)));
 
     // Checking the whole download first stops at the same field, with no frame
     // of any record handed out.
@@ -259,13 +236,7 @@ TEST(Empfang4_7, SatzOhneAkkutypNimmtNurDieReduzierungen)
 {
     Parameter4_7 p;
     ASSERT_TRUE(records4_7::parse('S', p, hex("02 53 00 07 AA A0 05 11 22 02 01 03")));
-    EXPECT_EQ(p.Akkutyp, 0);
-    EXPECT_EQ(p.Zellenzahl, 1);
-    EXPECT_EQ(p.Warngrenze1, 0.0f);
-    EXPECT_EQ(p.Warngrenze2, 0.0f);
-    EXPECT_EQ(p.LedModus, 0);
-    EXPECT_EQ(p.Leistungsreduzierung1, 2);
-    EXPECT_EQ(p.Leistungsreduzierung2, 1);
+    satzpruefung::nurReduzierungenGelesen(p);
 }
 
 TEST(Empfang4_7, KurzerSatzAendertNichts)

@@ -1,6 +1,6 @@
 // Upload and download of the Ant 1 window end to end against the simulated
 // Ant 1 on a pseudo-terminal.
-#include "support/AmGeraet.h"
+#include "support/AmGeraetVerbunden.h"
 #include "devices/windows/fahrtregler_ant1/FahrtreglerAnt1.h"
 #include "devices/windows/fahrtregler_ant1/SimAnt1.h"
 
@@ -12,23 +12,7 @@ namespace {
 
 const QString Erfolg = QStringLiteral(" Erfolgreicher Versand der Daten !");
 
-class AustauschAnt1 : public AmGeraet<FahrtreglerAnt1, SimAnt1> {
-protected:
-    void SetUp() override
-    {
-        AmGeraet::SetUp();
-        verbinden();
-        geraet.modell().sim().leereLog();
-    }
-    Geraetemodell& modell() { return geraet.modell(); }
-    QList<QByteArray> empfangen()
-    {
-        QList<QByteArray> l;
-        for (const DeviceSim::Frame& f : geraet.modell().sim().frames())
-            l << f.bytes;
-        return l;
-    }
-};
+class AustauschAnt1 : public AmGeraetVerbunden<FahrtreglerAnt1, SimAnt1> {};
 
 TEST_F(AustauschAnt1, UploadUndDownloadGebenDenSatzByteGleichZurueck)
 {

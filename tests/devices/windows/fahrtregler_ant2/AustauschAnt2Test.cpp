@@ -1,6 +1,6 @@
 // Upload, download and live status of the Ant 2 window end to end against
 // the simulated Ant 2 on a pseudo-terminal.
-#include "support/AmGeraet.h"
+#include "support/AmGeraetVerbunden.h"
 #include "devices/windows/fahrtregler_ant2/FahrtreglerAnt2.h"
 #include "devices/windows/fahrtregler_ant2/SimAnt2.h"
 
@@ -13,22 +13,8 @@ const QString KeineQuittung = QStringLiteral(
 const QString ZuWenig = QStringLiteral("Die hier dargestellte Kennlinie hat weniger als die benötigten 40 "
                                        "Datenpunkte. Eine Übertragung ist nicht zulässig.");
 
-class AustauschAnt2 : public AmGeraet<FahrtreglerAnt2, SimAnt2> {
+class AustauschAnt2 : public AmGeraetVerbunden<FahrtreglerAnt2, SimAnt2> {
 protected:
-    void SetUp() override
-    {
-        AmGeraet::SetUp();
-        verbinden();
-        geraet.modell().sim().leereLog();
-    }
-    Geraetemodell& modell() { return geraet.modell(); }
-    QList<QByteArray> empfangen()
-    {
-        QList<QByteArray> l;
-        for (const DeviceSim::Frame& f : geraet.modell().sim().frames())
-            l << f.bytes;
-        return l;
-    }
     QList<char> buchstaben()
     {
         QList<char> l;

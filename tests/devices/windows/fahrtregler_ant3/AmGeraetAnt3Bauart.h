@@ -10,6 +10,7 @@
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "sim/Geraetemodell.h"
+#include "support/PortSieben.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -26,11 +27,7 @@ protected:
 
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
+        portsieben::fuehrtZu(ordner, geraet.slavePath());
         Geraetefenster::VergissFenstervariablen();
         w = plat::Forms::instance<Fenster>();
         w->MSComm1->setCommPort(7);
@@ -42,12 +39,7 @@ protected:
 
     void TearDown() override
     {
-        if (plat::Forms::isLoaded<Fenster>()) {
-            w->MSComm1->setPortOpen(false);
-            plat::Forms::unload<Fenster>();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::SerialControl::setResolver({});
+        portsieben::aufraeumen(w);
     }
 
     // What the window sent, frame by frame.

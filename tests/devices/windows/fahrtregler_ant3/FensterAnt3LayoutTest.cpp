@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
+#include "support/Fensterpruefung.h"
 #include "support/TempFolder.h"
 
 #include "devices/chassis/StatusWindow.h"
@@ -49,21 +50,13 @@ protected:
 
     QSet<QString> sichtbareSeitenrahmen() const
     {
-        QSet<QString> s;
-        for (QGroupBox* f : {w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9, w->Frame11,
-                             w->Frame12, w->Frame13, w->Frame15, w->Frame16})
-            if (!f->isHidden())
-                s.insert(f->objectName());
-        return s;
+        return fensterpruefung::sichtbareRahmen({w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9,
+                                                 w->Frame11, w->Frame12, w->Frame13, w->Frame15, w->Frame16});
     }
 
     std::set<int> gewaehlte(const plat::ControlArray<QRadioButton>& gruppe) const
     {
-        std::set<int> s;
-        for (const auto& [i, o] : gruppe.items())
-            if (o->isChecked())
-                s.insert(i);
-        return s;
+        return fensterpruefung::gewaehlte(gruppe);
     }
 
     TempFolder ordner;
@@ -212,10 +205,7 @@ TEST_F(FensterAnt3, SchliessenBehaeltDieVariablenLadenSetztNurSeineWerte)
 
 // ---- Pages ------------------------------------------------------------------
 
-struct Seite {
-    int index;
-    QSet<QString> rahmen;
-};
+using fensterpruefung::Seite;
 
 class Seitenwechsel : public FensterAnt3, public ::testing::WithParamInterface<Seite> {};
 
@@ -300,25 +290,12 @@ TEST_F(FensterAnt3, ModusPerKlickAufDerSeite)
     w->show();
     w->Command7_Click(6);
     QTest::mouseClick(w->Option11(16), Qt::LeftButton);
-    w->Command7_Click(4);
-    QTest::mouseClick(w->Option11(4), Qt::LeftButton);
-    EXPECT_EQ(gewaehlte(w->Option11), std::set<int>{4});
-    EXPECT_TRUE(w->Label53->isVisible());
-    QTest::mouseClick(w->Option11(2), Qt::LeftButton);
-    EXPECT_FALSE(w->Label53->isVisible());
-    EXPECT_TRUE(w->Text13->isEnabled());
+    fensterpruefung::modusVierDannZwei(w);
 }
 
 TEST_F(FensterAnt3, HilfeLabelDerModi12Und13SindVertauscht)
 {
-    for (const auto& [i, o] : w->Option11.items()) {
-        const int erwartet = i == 12 ? 13 : i == 13 ? 12 : i;
-        plat::ClickLabel* hilfe = w->Label49(erwartet);
-        ASSERT_NE(hilfe, nullptr) << i;
-        EXPECT_EQ(hilfe->parentWidget(), o->parentWidget()) << i;
-        EXPECT_EQ(hilfe->y(), o->y()) << i;
-        EXPECT_LT(hilfe->x(), o->x()) << i;
-    }
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::hilfeLinksNebenJedemModus(w));
     EXPECT_EQ(w->Option11.ubound(), 16);
 }
 
@@ -448,11 +425,7 @@ TEST_P(Anzeigefall, ZeigtDieVariablen)
 
 std::set<int> gewaehlt(const plat::ControlArray<QRadioButton>& g)
 {
-    std::set<int> s;
-    for (const auto& [i, o] : g.items())
-        if (o->isChecked())
-            s.insert(i);
-    return s;
+    return fensterpruefung::gewaehlte(g);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -636,30 +609,7 @@ TEST_F(FensterAnt3, Kanal4ReagiertAufJedeAenderung)
 
 QMap<QString, QString> alleTexte(FahrtreglerAnt3* w)
 {
-    QMap<QString, QString> t;
-    t["#title"] = w->windowTitle();
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        const QString n = c->objectName();
-        if (n.isEmpty())
-            continue;
-        if (auto* l = qobject_cast<QLabel*>(c))
-            t[n] = l->text();
-        else if (auto* l = qobject_cast<Statusanzeige*>(c))
-            t[n] = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            t[n] = b->text() + (b->isChecked() ? "[x]" : "");
-        else if (auto* g = qobject_cast<QGroupBox*>(c))
-            t[n] = g->title();
-        else if (auto* e = qobject_cast<QLineEdit*>(c))
-            t[n] = e->text();
-        else if (auto* cb = qobject_cast<QComboBox*>(c))
-            t[n] = cb->currentText();
-        if (!c->toolTip().isEmpty())
-            t[n + "#tip"] = c->toolTip();
-    }
-    for (int i = 0; i < w->Meldung.anzahl(); ++i)
-        t[QString("Meldung%1").arg(i)] = w->Meldung(i);
-    return t;
+    return fensterpruefung::alleTexte(w, false);
 }
 
 TEST(TexteAnt3Tabelle, HundertSiebenundvierzigZeilenDavonSiebenTooltips)
@@ -679,10 +629,7 @@ TEST(TexteAnt3Tabelle, HundertSiebenundvierzigZeilenDavonSiebenTooltips)
     EXPECT_EQ(t.meldungen.size(), 25u);
 }
 
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class Sprachumschaltung : public FensterAnt3, public ::testing::WithParamInterface<Sprachwahl> {};
 
@@ -696,29 +643,8 @@ TEST_P(Sprachumschaltung, FlaggeSetztJedenEintragUndBehaeltWerte)
     w->Label2->setText("ZUL-FIRMEX57");
     w->Label3->setText("01.02.2019");
     w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
-    w->show();
-    QTest::mouseClick(w->Image3(p.sprache == 0 ? 2 : 0), Qt::LeftButton);
-    QTest::mouseClick(w->Image3(p.sprache), Qt::LeftButton);
-
-    EXPECT_EQ(Grund::Sprache, p.sprache);
-    EXPECT_EQ(w->windowTitle(), p.titel);
-    for (const sprache::Eintrag& e : TexteAnt3().eintraege) {
-        QWidget* c = sprache::findeSteuerelement(w, e);
-        ASSERT_NE(c, nullptr) << e.steuerelement << "(" << e.index << ")";
-        const QString soll = QString::fromUtf8(e.text[p.sprache]);
-        QString ist;
-        if (e.art == sprache::Art::Tooltip)
-            ist = c->toolTip();
-        else if (auto* l = qobject_cast<QLabel*>(c))
-            ist = l->text();
-        else if (auto* l = qobject_cast<Statusanzeige*>(c))
-            ist = l->text();
-        else if (auto* b = qobject_cast<QAbstractButton*>(c))
-            ist = b->text();
-        else if (auto* g = qobject_cast<QGroupBox*>(c))
-            ist = g->title();
-        EXPECT_EQ(ist, soll) << e.steuerelement << "(" << e.index << ")";
-    }
+    fensterpruefung::klickeFlagge(w, p.sprache, p.titel);
+    ASSERT_NO_FATAL_FAILURE(fensterpruefung::jederEintrag(w, TexteAnt3(), p.sprache));
     const bool de = p.sprache == 0;
     EXPECT_EQ(w->Meldung(0), de ? "- Statusanzeige -    " : "- Status -    ");
     EXPECT_EQ(w->Meldung(1), de ? "Empfohlen: " : "Recommended: ");
@@ -764,10 +690,7 @@ INSTANTIATE_TEST_SUITE_P(FahrtreglerAnt3, SpracheOhneTexte,
 
 TEST_F(FensterAnt3, SpaeterGeladenesFensterOeffnetInDerGewaehltenSprache)
 {
-    w->SetSprache(2);
-    plat::Forms::unload<FahrtreglerAnt3>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FahrtreglerAnt3* neu = plat::Forms::instance<FahrtreglerAnt3>();
+    FahrtreglerAnt3* neu = fensterpruefung::neuGeladenIn(w, 2);
     EXPECT_EQ(neu->windowTitle(), "Speedcontroller_Ant3");
     EXPECT_EQ(neu->Command3->text(), "Read data (upload)");
     EXPECT_EQ(neu->Meldung(0), "- Status -    ");

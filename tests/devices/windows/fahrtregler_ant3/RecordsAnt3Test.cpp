@@ -4,6 +4,8 @@
 // does not fit a byte.
 #include "devices/windows/fahrtregler_ant3/RecordsAnt3.h"
 
+#include "support/Satzpruefung.h"
+
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -27,12 +29,7 @@ P mitWerten()
 {
     P p;
     p.VoltProStufe = recordsAnt3::VoltProStufe;
-    p.Steuerungsart = 0x41;
-    p.LinksRechtsVertauscht = true;
-    p.Motorfrequenz = 2;
-    p.StotterPulse = 7;
-    p.Anfahrrampe = 50;
-    p.Bremsrampe = 60;
+    satzpruefung::fahrwerte(p);
     p.Akkutyp = 1;
     p.Zellenzahl = 3;
     p.Warngrenze1 = 3.4f;
@@ -81,15 +78,7 @@ const Bau bauten[] = {
      },
      satz('P'), "02 50 FF 20 85 11 07 03 32 02 3C 03"},
     {"W_Modus12_Flags_Leistung50_Softstart20",
-     [](P& p) {
-         p.Waffenmodus = 12 + 0x40 + 0x80;
-         p.Leistungslimit = short(rec::ProzentZuWert(50));
-         p.SoftstartLeistung = short(rec::ProzentZuWert(20));
-         p.BremsVerzoegerung = 25;
-         p.KurzLangZeit = 5;
-         p.KurzZeitA1 = 10;
-     },
-     satz('W'), "02 57 CC 00 00 33 00 19 7F 05 0A 03"},
+     satzpruefung::waffeModus12<P>, satz('W'), satzpruefung::WaffeModus12Satz},
     {"T_nur_das_erste_Zeitlimit",
      [](P& p) {
          p.ZeitlimitHBruecke = {8, 99};
@@ -109,15 +98,7 @@ const Bau bauten[] = {
     {"S_aus", [](P& p) { p.Akkutyp = 0; }, satz('S'), "02 53 00 00 FF FF 00 00 FF FF FF 03"},
     {"S_LiPo_3_Zellen_LED4", [](P&) {}, satz('S'), "02 53 01 03 AA A0 44 4F 4B 01 00 03"},
     {"G_eigene_Werte",
-     [](P& p) {
-         p.KreuzmischerAktiv = true;
-         p.KreuzInnenStand = 127;
-         p.KreuzInnenMax = 0;
-         p.KreuzAussenMax = 191;
-         p.KreuzKurve = 2;
-         p.KreuzIndex = 40;
-     },
-     satz('G'), "02 47 AC 7F 00 BF 02 28 FF FF FF 03"},
+     satzpruefung::kreuzmischerEigeneWerte<P>, satz('G'), satzpruefung::KreuzmischerSatz},
     {"G_ohne_eigene_Werte", [](P& p) { p.KreuzKurve = 5; }, satz('G'), "02 47 00 FF FF FF FF FF FF FF FF 03"},
     // Data bytes 2 and 3 equal STX and ETX: the frame still carries all nine.
     {"F_ganz", [](P&) {}, satz('F'), "02 46 01 02 03 04 05 06 07 08 09 03"},
@@ -285,11 +266,7 @@ TEST_P(AblehnungAnt3, NenntDasFeldUndBautNichts)
     const Ablehnung& a = GetParam();
     P p = mitWerten();
     a.setzen(p);
-    const rec::Built b = baue(a.letter, p);
-    ASSERT_FALSE(b.ok());
-    EXPECT_TRUE(b.frame.isEmpty());
-    EXPECT_EQ(b.error->field, QString::fromLatin1(a.feld));
-    EXPECT_EQ(b.error->dataByte, a.datenbyte);
+    ASSERT_NO_FATAL_FAILURE(satzpruefung::abgelehnt(baue(a.letter, p), QString::fromLatin1(a.feld), a.datenbyte));
     // Checking the whole download first stops at the same field.
     const auto fehler = rec::buildAll(recordsAnt3::Downloadfolge(), p);
     ASSERT_TRUE(fehler.has_value());

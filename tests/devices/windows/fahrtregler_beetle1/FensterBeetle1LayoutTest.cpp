@@ -8,6 +8,7 @@
 #include "platform/Form.h"
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
+#include "support/Fensterpruefung.h"
 #include "support/TempFolder.h"
 
 #include "devices/chassis/StatusWindow.h"
@@ -41,12 +42,8 @@ protected:
 
     QSet<QString> sichtbareSeitenrahmen() const
     {
-        QSet<QString> s;
-        for (QGroupBox* f : {w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9, w->Frame11,
-                             w->Frame12})
-            if (!f->isHidden())
-                s.insert(f->objectName());
-        return s;
+        return fensterpruefung::sichtbareRahmen({w->Frame3, w->Frame4, w->Frame5, w->Frame6, w->Frame7, w->Frame9,
+                                                 w->Frame11, w->Frame12});
     }
 
     // The window with values of its own (not the factory state).
@@ -62,10 +59,7 @@ protected:
 
 // ---- Pages ------------------------------------------------------------------
 
-struct Seite {
-    int index;
-    QSet<QString> rahmen;
-};
+using fensterpruefung::Seite;
 
 class SeitenBeetle1 : public FensterBeetle1, public ::testing::WithParamInterface<Seite> {};
 
@@ -435,11 +429,7 @@ TEST_F(FensterBeetle1, Text10WirdBeimVerlassenKorrigiert)
     EXPECT_EQ(w->KreuzInnenStand, 128); // taken at the next computation
 }
 
-struct Leistungsreduzierung {
-    int index;
-    const char* vorher;
-    const char* nachher;
-};
+using fensterpruefung::Leistungsreduzierung;
 
 class ReduzierungBeetle1 : public FensterBeetle1, public ::testing::WithParamInterface<Leistungsreduzierung> {};
 
@@ -641,41 +631,16 @@ TEST_F(FensterBeetle1, AkkutypBeimVerlassenAngewandt)
 
 // ---- Language -----------------------------------------------------------------
 
-QString textVon(QWidget* c, sprache::Art art)
-{
-    if (art == sprache::Art::Tooltip)
-        return c->toolTip();
-    if (auto* l = qobject_cast<QLabel*>(c))
-        return l->text();
-    else if (auto* l = qobject_cast<Statusanzeige*>(c))
-        return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(c))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(c))
-        return g->title();
-    return QStringLiteral("<no caption>");
-}
-
-struct Sprachwahl {
-    short sprache;
-    const char* titel;
-};
+using fensterpruefung::Sprachwahl;
 
 class SpracheBeetle1 : public FensterBeetle1, public ::testing::WithParamInterface<Sprachwahl> {};
 
 TEST_P(SpracheBeetle1, FlaggeSetztJedenTextUndDieMeldungen)
 {
     const auto p = GetParam();
-    w->show();
-    QTest::mouseClick(w->Image3(p.sprache == 0 ? 2 : 0), Qt::LeftButton);
-    QTest::mouseClick(w->Image3(p.sprache), Qt::LeftButton);
-    EXPECT_EQ(Grund::Sprache, p.sprache);
-    EXPECT_EQ(w->windowTitle(), p.titel);
-    for (const sprache::Eintrag& e : TexteBeetle1().eintraege) {
-        QWidget* c = sprache::findeSteuerelement(w, e);
-        ASSERT_NE(c, nullptr) << e.steuerelement << "(" << e.index << ")";
-        EXPECT_EQ(textVon(c, e.art), QString::fromUtf8(e.text[p.sprache])) << e.steuerelement << "(" << e.index << ")";
-    }
+    fensterpruefung::klickeFlagge(w, p.sprache, p.titel);
+    ASSERT_NO_FATAL_FAILURE(
+        fensterpruefung::jederEintrag(w, TexteBeetle1(), p.sprache, QStringLiteral("<no caption>")));
     const bool de = p.sprache == 0;
     ASSERT_EQ(w->Meldung.anzahl(), 24);
     EXPECT_EQ(w->Meldung(0), de ? "- Statusanzeige -    " : "- Status -    ");
@@ -704,16 +669,8 @@ TEST_F(FensterBeetle1, UmschaltungSetztFirmwareUndStatusfensterZurueckSonstNicht
     plat::setOption(w->Option11(2), true);
     w->Text3->setText("17");
     w->Check1->setChecked(true);
-    for (short sprache : {short(2), short(2), short(0)}) {
-        w->Label2->setText("ZUL-FIRMEX54");
-        w->Label3->setText("01.02.2019");
-        w->Label7->setText(" - Statusanzeige -    Motoren:    0x02 0x50 0x03 ");
-        w->SetSprache(sprache);
-        const bool de = sprache == 0;
-        EXPECT_EQ(w->Label2->text(), de ? "Firmware-Version ???" : "Firmware version ???");
-        EXPECT_EQ(w->Label3->text(), de ? "Firmware-Datum ???" : "Firmware date ???");
-        EXPECT_EQ(w->Label7->text(), de ? "- Statusanzeige -" : "- Status -");
-    }
+    for (short sprache : {short(2), short(2), short(0)})
+        fensterpruefung::firmwareVergessenBeiUmschaltung(w, sprache, "ZUL-FIRMEX54", "01.02.2019");
     EXPECT_TRUE(w->Option11(2)->isChecked());
     EXPECT_EQ(w->Text3->text(), "17");
     EXPECT_TRUE(w->Check1->isChecked());
@@ -739,10 +696,7 @@ TEST_F(FensterBeetle1, NiederlaendischAendertNurDieSprache)
 
 TEST_F(FensterBeetle1, SpaeterGeladenesFensterOeffnetInDerGewaehltenSprache)
 {
-    w->SetSprache(2);
-    plat::Forms::unload<FahrtreglerBeetle1>();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w = plat::Forms::instance<FahrtreglerBeetle1>();
+    w = fensterpruefung::neuGeladenIn(w, 2);
     EXPECT_EQ(w->windowTitle(), "Beetleweight speed controller setup");
     EXPECT_EQ(w->Command1->text(), "Stop");
     EXPECT_EQ(w->Meldung(0), "- Status -    ");

@@ -1,6 +1,7 @@
 // The live status and the remote record of the beetleweight window end to
 // end against the simulated controller.
 #include "AmGeraetBeetle1.h"
+#include "support/Remotefall.h"
 
 #include "platform/Numbers.h"
 
@@ -85,26 +86,14 @@ TEST_F(StatusBeetle1, GeschlossenerPortFragtNicht)
 
 // ---- Remote record ------------------------------------------------------------------
 
-struct Remotefall {
-    const char* name;
-    bool remote;
-    const char* gueltigkeit;
-    int regler[3];
-    const char* erwartet;
-};
-void PrintTo(const Remotefall& f, std::ostream* os) { *os << f.name; }
+using fernsteuerung::Remotefall;
 
 class RemoteBeetle1 : public AmGeraetBeetle1, public ::testing::WithParamInterface<Remotefall> {};
 
 TEST_P(RemoteBeetle1, SendetDenSatzUndProtokolliertIhn)
 {
     const Remotefall& f = GetParam();
-    plat::setOption(w->Option6(f.remote ? 1 : 0), true);
-    plat::setComboText(w->Combo6, QString::fromLatin1(f.gueltigkeit));
-    for (int k = 0; k < 3; ++k)
-        w->HScroll1(k)->setValue(f.regler[k]);
-
-    w->Command9->click();
+    fernsteuerung::sende(w, f);
 
     EXPECT_EQ(empfangen(), QList<QByteArray>{hex(f.erwartet)});
     EXPECT_EQ(w->Label7->text(), eintrag(true, "Remote-Kommando: ", hex(f.erwartet)));
