@@ -4,6 +4,7 @@
 // pseudo-terminal (every other number to a missing device).
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
+#include "support/PortSieben.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -20,24 +21,12 @@ class AmGeraet : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
+        portsieben::fuehrtZu(ordner, geraet.slavePath());
         w = plat::Forms::instance<Fenster>();
         scripted().clear();
     }
 
-    void TearDown() override
-    {
-        if (plat::Forms::isLoaded<Fenster>()) {
-            w->MSComm1->setPortOpen(false);
-            plat::Forms::unload<Fenster>();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        plat::SerialControl::setResolver({});
-    }
+    void TearDown() override { portsieben::aufraeumen(w); }
 
     // Opens the port on the device through the connect button.
     void verbinden()

@@ -75,6 +75,3 @@ protected:
 private:
     const char* ini_;
 };
-
-// The settings file of the windows that start on port 7.
-inline const char* const HilfeIniPort7 = "[COMPORT]\r\nFAHRTREGLER=7\r\n";

@@ -12,12 +12,15 @@
 
 namespace portsieben {
 
-// Makes ordner the program folder with port 7 for the controller in its
-// settings, and lets port 7 lead to pfad.
-inline void fuehrtZu(TempFolder& ordner, const QString& pfad)
+// The settings file of a window that starts on port 7.
+inline const char* const Ini = "[COMPORT]\r\nFAHRTREGLER=7\r\n";
+
+// Makes ordner the program folder (of the edition) with port 7 for the
+// controller in its settings, and lets port 7 lead to pfad.
+inline void fuehrtZu(TempFolder& ordner, const QString& pfad, const QString& edition = QStringLiteral("ZUL"))
 {
-    ordner.useAsProgramFolder();
-    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
+    ordner.useAsProgramFolder(edition);
+    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), Ini);
     plat::SerialControl::setResolver(
         [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
 }

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "devices/windows/fahrtregler4_5/Sim4_5.h"
+#include "support/PortSieben.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -38,11 +39,7 @@ protected:
     void oeffne(const QString& edition, short modell, bool passwort)
     {
         schliesse();
-        ordner.useAsProgramFolder(edition);
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
+        portsieben::fuehrtZu(ordner, geraet.slavePath(), edition);
         Grund::Sprache = 0;
         Grund::ModellVariante = modell;
         Grund::PasswortOK = passwort;

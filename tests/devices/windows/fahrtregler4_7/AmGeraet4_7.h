@@ -6,6 +6,7 @@
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "devices/windows/fahrtregler4_7/Sim4_7.h"
+#include "support/PortSieben.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -44,11 +45,7 @@ class AmGeraet4_7 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
+        portsieben::fuehrtZu(ordner, geraet.slavePath());
         w = plat::Forms::instance<Fahrtregler4_7>();
         scripted().clear();
     }

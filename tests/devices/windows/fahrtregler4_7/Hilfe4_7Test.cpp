@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "support/Hilfefenster.h"
+#include "support/PortSieben.h"
 
 #include <QDir>
 #include <QUrl>
@@ -17,7 +18,7 @@ const QString BrowserMeldung = QStringLiteral(
 
 class Hilfe4_7 : public Hilfefenster<Fahrtregler4_7> {
 protected:
-    Hilfe4_7() : Hilfefenster(HilfeIniPort7) {}
+    Hilfe4_7() : Hilfefenster(portsieben::Ini) {}
 };
 
 int seiteVon(int modus)

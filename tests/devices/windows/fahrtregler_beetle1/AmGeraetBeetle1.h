@@ -11,6 +11,7 @@
 #include "platform/Form.h"
 #include "platform/SerialControl.h"
 #include "devices/windows/fahrtregler_beetle1/SimBeetle1.h"
+#include "support/PortSieben.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
@@ -39,12 +40,8 @@ class AmGeraetBeetle1 : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ordner.useAsProgramFolder();
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\nFAHRTREGLER=7\r\n");
+        portsieben::fuehrtZu(ordner, geraet.slavePath());
         Grund::Sprache = 0;
-        const QString pfad = geraet.slavePath();
-        plat::SerialControl::setResolver(
-            [pfad](int n) { return n == 7 ? pfad : QStringLiteral("/nonexistent/zul-test-port"); });
         w = plat::Forms::instance<FahrtreglerBeetle1>();
         w->MSComm1->setCommPort(7);
         ASSERT_TRUE(w->MSComm1->setPortOpen(true));

@@ -4,6 +4,7 @@
 #include "devices/windows/fahrtregler_kandor9/Fahrtregler_Kandor9_1.h"
 
 #include "support/Hilfefenster.h"
+#include "support/PortSieben.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 class HilfeKandor9 : public Hilfefenster<Fahrtregler_Kandor9_1, ::testing::TestWithParam<int>> {
 protected:
-    HilfeKandor9() : Hilfefenster(HilfeIniPort7) {}
+    HilfeKandor9() : Hilfefenster(portsieben::Ini) {}
 };
 
 TEST_P(HilfeKandor9, BildDesLabelsNebenDemModus)
