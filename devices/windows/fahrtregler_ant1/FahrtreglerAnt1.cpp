@@ -131,7 +131,8 @@ const kette::Upload& FahrtreglerAnt1::Uploadkette()
 
 void FahrtreglerAnt1::Command3_Click()
 {
-    familie7::hochladen(*this, Uploadkette(), {}, [this] { SetzeKennlinie(); });
+    // The curve read last is drawn at the next display, not at once.
+    familie7::hochladen(*this, Uploadkette());
 }
 
 const kette::Download& FahrtreglerAnt1::Downloadkette()

@@ -1,6 +1,7 @@
 // Upload and download of the Ant 1 window end to end against the simulated
 // Ant 1 on a pseudo-terminal.
 #include "support/AmGeraetVerbunden.h"
+#include "support/GeraetekurveNachUpload.h"
 #include "devices/windows/fahrtregler_ant1/FahrtreglerAnt1.h"
 #include "devices/windows/fahrtregler_ant1/SimAnt1.h"
 
@@ -74,6 +75,15 @@ TEST_F(AustauschAnt1, Modus3MitPauseNachDem03WirdGanzGelesen)
     EXPECT_TRUE(w->Option3->isChecked());
     EXPECT_FALSE(w->Check3->isChecked());
 }
+
+class KurveAnt1 : public GeraetekurveNachUpload<FahrtreglerAnt1, SimAnt1> {};
+
+TEST_P(KurveAnt1, ErsterUploadZeichnetDieGeraetekurveErstMitDerKurvendatei)
+{
+    ersterUploadZeichnetErstMitDerKurvendatei(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zustand, KurveAnt1, ::testing::Bool(), werkszustandName);
 
 TEST_F(AustauschAnt1, UngueltigeDauerVerweigertAuchImWerkszustand)
 {
