@@ -107,8 +107,13 @@ void FahrtreglerAnt1::SetzeAnzeige()
     Check2->setChecked(false);
     for (QWidget* w : steuerung)
         w->setEnabled(true);
+    // The steering flag box follows the mode as it stood before the mode
+    // buttons were set: a mode without a button selects Option1(0), whose
+    // click handler sets the mode to 0, yet the box stays usable and shows
+    // the flag the mode had.
+    const short vorher = Steuerungsart;
     antweight::zeigeMotorwerte(*this, s, 5);
-    familie7::zeigeFlagge(Steuerungsart, Check6);
+    familie7::zeigeFlagge(vorher, Check6);
     SetzeKennlinie();
 }
 

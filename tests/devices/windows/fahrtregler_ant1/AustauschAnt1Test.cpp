@@ -76,6 +76,48 @@ TEST_F(AustauschAnt1, Modus3MitPauseNachDem03WirdGanzGelesen)
     EXPECT_FALSE(w->Check3->isChecked());
 }
 
+// A drive mode without a button (low bits 5 or more) selects Option1(0),
+// whose click sets the mode to 0; the steering flag box still follows the
+// mode the device sent: usable, ticked by its flag. The next download sends
+// mode 0 without the flag.
+struct Flaggenfall {
+    const char* name;
+    int vorher; // d2 of the upload before, which selects another button
+    int d2;
+    bool haken;
+};
+void PrintTo(const Flaggenfall& f, std::ostream* os) { *os << f.name; }
+
+class AustauschAnt1Flagge : public AustauschAnt1, public ::testing::WithParamInterface<Flaggenfall> {};
+
+TEST_P(AustauschAnt1Flagge, ModusOhneKnopfLaesstDieFlaggeBedienbar)
+{
+    const Flaggenfall f = GetParam();
+    auto satz = [](int d2) { return QByteArray::fromHex("ff") + char(d2) + QByteArray::fromHex("03010affff"); };
+    modell().setSatz('P', satz(f.vorher));
+    w->Command3->click();
+    ASSERT_TRUE(w->Option1(3)->isChecked());
+    ASSERT_EQ(w->Check6->isChecked(), !f.haken);
+
+    modell().setSatz('P', satz(f.d2));
+    w->Command3->click();
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    EXPECT_TRUE(w->Option1(0)->isChecked());
+    EXPECT_TRUE(w->Check6->isEnabled());
+    EXPECT_EQ(w->Check6->isChecked(), f.haken);
+
+    modell().leereEmpfang();
+    w->Command4->click();
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    EXPECT_EQ(modell().empfangen('P'), QList<QByteArray>{satz(0x00)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, AustauschAnt1Flagge,
+                         ::testing::Values(Flaggenfall{"Modus5", 0x83, 0x05, false},
+                                           Flaggenfall{"Modus5MitFlagge", 0x03, 0x85, true},
+                                           Flaggenfall{"Modus7FMitFlagge", 0x03, 0xFF, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class KurveAnt1 : public GeraetekurveNachUpload<FahrtreglerAnt1, SimAnt1> {};
 
 TEST_P(KurveAnt1, ErsterUploadZeichnetDieGeraetekurveErstMitDerKurvendatei)
