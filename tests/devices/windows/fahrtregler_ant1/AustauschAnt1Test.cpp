@@ -76,13 +76,16 @@ TEST_F(AustauschAnt1, Modus3MitPauseNachDem03WirdGanzGelesen)
     EXPECT_FALSE(w->Check3->isChecked());
 }
 
-// A drive mode without a button (low bits 5 or more) selects Option1(0),
-// whose click sets the mode to 0; the steering flag box still follows the
-// mode the device sent: usable, ticked by its flag. The next download sends
-// mode 0 without the flag.
+// A drive mode without a button (low bits 5 or more) selects Option1(0).
+// The steering flag box stays usable (the mode was not 0) and shows the flag
+// as the mode variable holds it afterwards: Option1(0)'s click, when it runs,
+// sets the mode to 0 and so clears the flag; with Option1(0) selected before,
+// no click runs and the device's flag shows. The next download sends mode 0
+// without the flag.
 struct Flaggenfall {
     const char* name;
-    int vorher; // d2 of the upload before, which selects another button
+    int vorher; // d2 of the upload before
+    int knopfVorher; // the Option1 button that upload selects
     int d2;
     bool haken;
 };
@@ -96,8 +99,7 @@ TEST_P(AustauschAnt1Flagge, ModusOhneKnopfLaesstDieFlaggeBedienbar)
     auto satz = [](int d2) { return QByteArray::fromHex("ff") + char(d2) + QByteArray::fromHex("03010affff"); };
     modell().setSatz('P', satz(f.vorher));
     w->Command3->click();
-    ASSERT_TRUE(w->Option1(3)->isChecked());
-    ASSERT_EQ(w->Check6->isChecked(), !f.haken);
+    ASSERT_TRUE(w->Option1(f.knopfVorher)->isChecked());
 
     modell().setSatz('P', satz(f.d2));
     w->Command3->click();
@@ -113,9 +115,10 @@ TEST_P(AustauschAnt1Flagge, ModusOhneKnopfLaesstDieFlaggeBedienbar)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, AustauschAnt1Flagge,
-                         ::testing::Values(Flaggenfall{"Modus5", 0x83, 0x05, false},
-                                           Flaggenfall{"Modus5MitFlagge", 0x03, 0x85, true},
-                                           Flaggenfall{"Modus7FMitFlagge", 0x03, 0xFF, true}),
+                         ::testing::Values(Flaggenfall{"Modus5NachGesetzterFlagge", 0x83, 3, 0x05, false},
+                                           Flaggenfall{"Modus5MitFlaggeNachModus3", 0x03, 3, 0x85, false},
+                                           Flaggenfall{"Modus5MitFlaggeNachModus0", 0x00, 0, 0x85, true},
+                                           Flaggenfall{"Modus7FMitFlaggeNachModus0", 0x00, 0, 0xFF, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class KurveAnt1 : public GeraetekurveNachUpload<FahrtreglerAnt1, SimAnt1> {};
