@@ -14,9 +14,13 @@
 // Prints, per window, chain and run: wall time, the time the bytes need on
 // the wire, the device's latencies, wall / (wire + latencies), and the CPU
 // time the tool used during the chain (the simulators' threads are not
-// counted) with its share of the wall time; the gaps from the last byte of an
-// answer to the first byte of the next frame (median, sum, largest); how often
-// the status label was painted. Then the
+// counted) with its share of the wall time; the floor: the share of its wall
+// time that a plain reader thread (no Qt, no window: poll() then read() on
+// the pseudo-terminal's slave) needs to receive from the same simulator a
+// stream of as many bytes as the chain put on the line, paced alike,
+// measured right after the chain; the tool's share over the floor's; the
+// gaps from the last byte of an answer to the first byte of the next frame
+// (median, sum, largest); how often the status label was painted. Then the
 // CPU time the tool uses while it waits: a reply wait on a silent line that
 // runs into its one-second deadline, a one-second Warte, and an upload
 // answered by a one-second flood of random bytes. Then the peak resident
@@ -25,12 +29,14 @@
 // round trip measured in the same run (before and after the windows), which
 // is all the host adds to a gap and moves with its load.
 // Exits with 1 when a chain fails or a target is missed:
-//   the tool's own share <= 0.1 ms and CPU <= 3 % of wall for every window
+//   the tool's own share <= 0.1 ms and CPU <= 3 x the floor for every window
 //   and chain (medians over the runs), an idle one-second wait under 5 ms CPU,
-//   the flood under 25 % of wall, VmHWM < 80 MB. The ratio wall / (wire +
-//   latencies) is printed, not enforced: its room is a few round trips, so it
-//   follows the host's load. Exits with 2 when it cannot run at all (no X
-//   server for --x11, no window of that name).
+//   the flood under 25 % of wall, VmHWM < 80 MB. What a wake costs moves
+//   with the host (a virtual machine's load above all), so the CPU target is
+//   the floor measured in the same run, not a fixed share. The ratio wall /
+//   (wire + latencies) is printed, not enforced: its room is a few round
+//   trips, so it follows the host's load. Exits with 2 when it cannot run at
+//   all (no X server for --x11, no window of that name).
 #include "app/core/System.h"
 #include "devices/exchange/DeviceLink.h"
 #include "devices/chassis/Geraetefenster.h"
@@ -49,11 +55,14 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -66,12 +75,13 @@
 namespace {
 
 constexpr double ZielEigenanteilMs = 0.1;
-constexpr double ZielCpuAnteil = 0.03;
+constexpr double ZielBodenFaktor = 3.0; // the tool's CPU share at most this many times the floor's
 constexpr double ZielWarteCpuMs = 5.0;
 constexpr double ZielFlutAnteil = 0.25;
 constexpr long ZielHwmKb = 80 * 1024;
 
 struct Messung {
+    int bytes = 0; // on the line, both ways
     double wandMs = 0;
     double leitungMs = 0;
     double latenzMs = 0;
@@ -82,8 +92,15 @@ struct Messung {
     double reaktionSummeMs = 0;
     double reaktionMaxMs = 0;
     int malen = 0; // paints of the status view
+    // The floor: the plain reader's CPU and wall time for a stream as long.
+    double bodenCpuMs = 0;
+    double bodenWandMs = 0;
+    bool bodenGemessen = false;
     double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
     double cpuAnteil() const { return cpuMs / wandMs; }
+    double bodenAnteil() const { return bodenWandMs > 0 ? bodenCpuMs / bodenWandMs : 0.0; }
+    // The tool's share of its wall time over the floor's.
+    double ueberBoden() const { return bodenAnteil() > 0 ? cpuAnteil() / bodenAnteil() : 0.0; }
 };
 
 // Counts the paints of a widget.
@@ -131,7 +148,8 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
     m.wandMs = uhr.nsecsElapsed() / 1.0e6;
     m.cpuMs = programmCpuMs() - cpu0;
     const DeviceSim::Verkehr v1 = sim.verkehr();
-    m.leitungMs = double(v1.empfangen - v0.empfangen + v1.gesendet - v0.gesendet) * abstandUs / 1000.0;
+    m.bytes = int(v1.empfangen - v0.empfangen + v1.gesendet - v0.gesendet);
+    m.leitungMs = double(m.bytes) * abstandUs / 1000.0;
     m.latenzMs = double(v1.antworten - v0.antworten) * latenzMs;
     const QList<DeviceSim::Frame> frames = sim.frames();
     std::vector<double> reaktion;
@@ -146,6 +164,55 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
         m.reaktionMaxMs = reaktion.back();
     }
     return m;
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1.0e6;
+}
+
+// The floor of a chain: what receiving a byte-paced stream as long as the
+// chain's traffic costs the machine without the tool. A plain thread (no Qt,
+// no window) opens the slave of the chain's pseudo-terminal a second time,
+// has the same simulator send as many bytes as the chain put on the line
+// (both ways), paced as in the chain, and waits in poll() for each, reading
+// it as it comes: one wake a byte, what a wake costs on this host now. The
+// tool's thread blocks in join() meanwhile, so its open port reads nothing.
+void missBoden(DeviceSim& sim, int bytes, Messung& m)
+{
+    bool ok = true;
+    std::thread leser([&] {
+        const int fd = ::open(sim.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            ok = false;
+            return;
+        }
+        const double cpu0 = threadCpuMs();
+        const auto t0 = std::chrono::steady_clock::now();
+        sim.sendeUngefragt(DeviceSim::Antwort(QByteArray(bytes, '\x55')));
+        char puffer[4096];
+        for (int offen = bytes; offen > 0;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0) {
+                ok = false;
+                break;
+            }
+            const ssize_t n = ::read(fd, puffer, sizeof puffer);
+            if (n > 0) {
+                offen -= int(n);
+            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                ok = false;
+                break;
+            }
+        }
+        m.bodenWandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        m.bodenCpuMs = threadCpuMs() - cpu0;
+        ::close(fd);
+    });
+    leser.join();
+    m.bodenGemessen = ok && m.bodenWandMs > 0;
 }
 
 long vmHwmKb()
@@ -165,13 +232,14 @@ double median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %8s %8s %6s\n";
+const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %8s %8s %6s\n";
 
 void zeile(const std::string& fenster, const char* kette, int lauf, const Messung& m)
 {
-    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %7.3f %8.1f %8.1f %6d\n", fenster.c_str(),
-                kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs, 100.0 * m.cpuAnteil(),
-                m.reaktionMedianMs, m.reaktionSummeMs, m.reaktionMaxMs, m.malen);
+    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %5.2f %% %7.2f %7.3f %8.1f %8.1f %6d\n",
+                fenster.c_str(), kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs,
+                100.0 * m.cpuAnteil(), 100.0 * m.bodenAnteil(), m.ueberBoden(), m.reaktionMedianMs,
+                m.reaktionSummeMs, m.reaktionMaxMs, m.malen);
     std::fflush(stdout);
 }
 
@@ -191,13 +259,21 @@ struct Ergebnis {
     }
     double verhaeltnis() const { return med([](const Messung& m) { return m.verhaeltnis(); }); }
     double cpuAnteil() const { return med([](const Messung& m) { return m.cpuAnteil(); }); }
+    double bodenAnteil() const { return med([](const Messung& m) { return m.bodenAnteil(); }); }
+    // The median of the runs' ratios: each run's floor was measured right
+    // after its chain, under the same load.
+    double ueberBoden() const { return med([](const Messung& m) { return m.ueberBoden(); }); }
+    bool bodenGemessen() const
+    {
+        return std::all_of(laeufe.begin(), laeufe.end(), [](const Messung& m) { return m.bodenGemessen; });
+    }
     double lueckeMs() const { return med([](const Messung& m) { return m.reaktionMedianMs; }); }
     // The median gap less what the host alone needs for it.
     double eigenanteilMs(double rundlaufMs) const { return lueckeMs() - rundlaufMs; }
     bool erfuellt(double rundlaufMs) const
     {
-        return !fehlgeschlagen && !laeufe.empty() && eigenanteilMs(rundlaufMs) <= ZielEigenanteilMs
-               && cpuAnteil() <= ZielCpuAnteil;
+        return !fehlgeschlagen && !laeufe.empty() && bodenGemessen() && eigenanteilMs(rundlaufMs) <= ZielEigenanteilMs
+               && ueberBoden() <= ZielBodenFaktor;
     }
 };
 
@@ -242,13 +318,14 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
 
     for (int lauf = 1; lauf <= e.laeufe; ++lauf) {
         bool ok = false;
-        const Messung mh = miss(sim, e.abstandUs, e.latenzMs, [&] { ok = b.hochladen(); });
+        Messung mh = miss(sim, e.abstandUs, e.latenzMs, [&] { ok = b.hochladen(); });
         if (!ok) {
             std::fprintf(stderr, "%s: upload failed: %s\n", eintrag.name.c_str(),
                          qPrintable(scripted().texts().join(QStringLiteral(" | "))));
             hoch.fehlgeschlagen = runter.fehlgeschlagen = true;
             break;
         }
+        missBoden(sim, mh.bytes, mh);
         zeile(eintrag.name, "upload", lauf, mh);
         if (lauf == 1 && w->Statuslabel())
             std::printf("%-22s status window after the upload: %d characters\n", eintrag.name.c_str(),
@@ -258,7 +335,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
         if (a.vollerDownload)
             a.vollerDownload(w, ordner);
         scripted().clear();
-        const Messung mr = miss(sim, e.abstandUs, e.latenzMs, [&] { b.knopf(Knopf::Download)->click(); });
+        Messung mr = miss(sim, e.abstandUs, e.latenzMs, [&] { b.knopf(Knopf::Download)->click(); });
         QString warum;
         const bool voll = !a.downloadVollstaendig || a.downloadVollstaendig(sim.frames(), warum);
         if (!scripted().texts().isEmpty() || !voll) {
@@ -267,6 +344,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             runter.fehlgeschlagen = true;
             break;
         }
+        missBoden(sim, mr.bytes, mr);
         zeile(eintrag.name, "download", lauf, mr);
         runter.laeufe.push_back(mr);
     }
@@ -552,7 +630,7 @@ int main(int argc, char** argv)
                 e.abstandUs, e.latenzMs, e.laeufe, qPrintable(QApplication::platformName()),
                 e.gezeigt ? "shown" : "hidden", int(auswahl.size()), int(fenstertafel().size()));
     std::printf(KopfFormat, "window", "chain", "run", "wall ms", "wire ms", "lat ms", "ratio", "cpu ms", "cpu/wall",
-                "gap ms", "gaps ms", "max gap", "paints");
+                "floor", "x floor", "gap ms", "gaps ms", "max gap", "paints");
 
     // The host's share of every gap, before and after the windows.
     const double rundlaufVorherUs = ptyRundlaufUs();
@@ -578,26 +656,38 @@ int main(int argc, char** argv)
         geladen += b->geladen();
 
     std::printf("\nsummary (medians over %d runs)\n", e.laeufe);
-    std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s  %s\n", "window", "chain", "wall ms", "wire ms", "lat ms",
-                "ratio", "cpu/wall", "gap ms", "own ms", "target");
+    std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s  %s\n", "window", "chain", "wall ms", "wire ms",
+                "lat ms", "ratio", "cpu/wall", "floor", "x floor", "gap ms", "own ms", "target");
     bool ziele = true;
+    std::vector<double> boeden;
     for (const Ergebnis& r : ergebnisse) {
         const bool ok = r.erfuellt(rundlaufMs);
         ziele = ziele && ok;
         if (r.laeufe.empty()) {
-            std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s  FAILED\n", r.fenster.c_str(), r.kette, "-", "-",
-                        "-", "-", "-", "-", "-");
+            std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s  FAILED\n", r.fenster.c_str(), r.kette, "-",
+                        "-", "-", "-", "-", "-", "-", "-", "-");
             continue;
         }
-        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.3f %7.3f  %s\n", r.fenster.c_str(), r.kette,
-                    r.med([](const Messung& m) { return m.wandMs; }),
+        boeden.push_back(r.bodenAnteil());
+        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %5.2f %% %7.2f %7.3f %7.3f  %s\n", r.fenster.c_str(),
+                    r.kette, r.med([](const Messung& m) { return m.wandMs; }),
                     r.med([](const Messung& m) { return m.leitungMs; }),
                     r.med([](const Messung& m) { return m.latenzMs; }), r.verhaeltnis(), 100.0 * r.cpuAnteil(),
-                    r.lueckeMs(), r.eigenanteilMs(rundlaufMs), ok ? "met" : (r.fehlgeschlagen ? "FAILED" : "MISSED"));
+                    100.0 * r.bodenAnteil(), r.ueberBoden(), r.lueckeMs(), r.eigenanteilMs(rundlaufMs),
+                    ok                     ? "met"
+                    : r.fehlgeschlagen     ? "FAILED"
+                    : !r.bodenGemessen()   ? "NO FLOOR"
+                                           : "MISSED");
     }
     std::printf("\npseudo-terminal round trip without the tool (part of every gap): median %.0f us before the "
                 "windows, %.0f us after; own ms = gap ms - %.3f ms\n",
                 rundlaufVorherUs, rundlaufNachherUs, rundlaufMs);
+    if (!boeden.empty())
+        std::printf("floor: a plain reader thread (poll, then read, on the slave; no Qt) receiving from the same "
+                    "simulator a paced stream as long as each chain's traffic: %.2f .. %.2f %% of wall (median "
+                    "%.2f %%); x floor = cpu/wall over it, median of the runs\n",
+                    100.0 * *std::min_element(boeden.begin(), boeden.end()),
+                    100.0 * *std::max_element(boeden.begin(), boeden.end()), 100.0 * median(boeden));
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());
     const bool warteOk = warten.gemessen && warten.fristErreicht && warten.antwortwartenCpuMs < ZielWarteCpuMs
                          && warten.warteCpuMs < ZielWarteCpuMs;
@@ -614,9 +704,9 @@ int main(int argc, char** argv)
     const bool hwmOk = hwm >= 0 && hwm < ZielHwmKb;
     std::printf("peak memory VmHWM with %d device windows opened: %.1f MB\n", geladen, hwm / 1024.0);
     ziele = ziele && warteOk && flutOk && hwmOk;
-    std::printf("targets (own share <= %.1f ms, cpu <= %.0f %% per window and chain; idle waits < %.0f ms cpu; "
-                "flood <= %.0f %% cpu; VmHWM < %ld MB): %s\n",
-                ZielEigenanteilMs, 100 * ZielCpuAnteil, ZielWarteCpuMs, 100 * ZielFlutAnteil, ZielHwmKb / 1024,
+    std::printf("targets (own share <= %.1f ms, cpu <= %.0f x floor per window and chain; idle waits < %.0f ms "
+                "cpu; flood <= %.0f %% cpu; VmHWM < %ld MB): %s\n",
+                ZielEigenanteilMs, ZielBodenFaktor, ZielWarteCpuMs, 100 * ZielFlutAnteil, ZielHwmKb / 1024,
                 ziele ? "met" : "MISSED");
     std::fflush(stdout);
 
