@@ -17,6 +17,10 @@
 namespace plat {
 namespace {
 
+// QSerialPort's read size on Unix; a read buffer of this size keeps every
+// read in one block (see the header).
+constexpr qint64 ReadBlock = 32768;
+
 SerialControl::Resolver g_resolver;
 SerialControl::LowLatencyRequest g_lowLatency;
 QSet<SerialControl*>& openControls()
@@ -174,6 +178,7 @@ bool SerialControl::setPortOpen(bool open)
     port->setDataBits(ls.data);
     port->setStopBits(ls.stop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(ReadBlock);
     if (!port->open(QIODevice::ReadWrite)) {
         m_error = port->errorString();
         delete port;
@@ -238,7 +243,28 @@ bool SerialControl::output(const QByteArray& bytes)
 {
     if (!portOpen())
         return false;
-    if (m_port->write(bytes) != bytes.size())
+    qsizetype geschrieben = 0;
+#if defined(Q_OS_UNIX)
+    // A frame goes to the line in one write(). QSerialPort's own write would
+    // buffer it, switch its write notifier on and off (each a wake-up of the
+    // event loop) and write it on the next pass or in flush().
+    if (m_port->bytesToWrite() == 0) {
+        const int fd = int(m_port->handle());
+        for (;;) {
+            const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
+            if (n > 0)
+                geschrieben += n;
+            if (geschrieben == bytes.size() || (n < 0 && errno != EINTR) || n == 0)
+                break;
+        }
+        if (geschrieben == bytes.size())
+            return true;
+    }
+#endif
+    // The rest (a full line buffer), or every byte where a port has no
+    // descriptor: through QSerialPort.
+    const QByteArray rest = bytes.mid(geschrieben);
+    if (m_port->write(rest) != rest.size())
         return false;
     m_port->flush();
     return true;
@@ -252,6 +278,22 @@ QByteArray SerialControl::input()
     if (!m_port)
         return QByteArray();
     return m_inputLen > 0 ? m_port->read(m_inputLen) : m_port->readAll();
+}
+
+QByteArray SerialControl::inputReceived()
+{
+    if (!portOpen())
+        return QByteArray();
+    qint64 n = m_port->bytesAvailable();
+    if (m_inputLen > 0)
+        n = qMin<qint64>(n, m_inputLen);
+    if (n <= 0)
+        return QByteArray();
+    // Copied out, so the port keeps its one read block (readAll() would
+    // make a block of its own for every call).
+    QByteArray bytes(qsizetype(n), Qt::Uninitialized);
+    bytes.resize(qsizetype(qMax<qint64>(0, m_port->read(bytes.data(), n))));
+    return bytes;
 }
 
 int SerialControl::inBufferCount()
