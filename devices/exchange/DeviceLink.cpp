@@ -150,7 +150,10 @@ void DeviceLink::warte(plat::Wait& wait, const std::function<bool()>& pass, qint
     wait.run(pass, grenzeMs);
 }
 
-// The span of one wait: from the first pending-events call to the last one.
+// The span of one wait. Nothing lets the window system run before the wait's
+// own event loop or after it: the wait's loop is where the window is painted
+// and its events are handled, after the frame has gone out, and the next
+// frame follows the reply at once.
 class DeviceLink::Warten {
 public:
     explicit Warten(DeviceLink& l) : m_link(l), m_halten(l.m_fenster)
@@ -178,11 +181,6 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
         return e;
     }
     Warten warten(*this);
-    plat::DoEvents();
-    if (unterbrochen()) {
-        e.abgebrochen = true;
-        return e;
-    }
     const qint64 t0 = jetzt();
     Antwortsammler sammler(volleLaenge, t0, RuheMs);
     const QByteArray& puffer = sammler.puffer();
@@ -198,7 +196,7 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
         }
         const bool letzterPass = e.dauerMs > AntwortfristMs;
         if (!versionsabfrage || m_port->portOpen())
-            sammler.empfange(m_port->input(), t);
+            sammler.empfange(m_port->inputReceived(), t);
         if (sammler.reif(t, letzterPass)) {
             if (!statusLabel.isNull() && m_status)
                 m_status->SetDataStatusfenster(statusLoeschen, statusLabel, puffer);
@@ -228,7 +226,6 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
     e.puffer = puffer;
     e.komplett = komplett && !e.abgebrochen;
     e.fristAbgelaufen = e.dauerMs > AntwortfristMs;
-    plat::DoEvents();
     return e;
 }
 
@@ -240,7 +237,6 @@ Austausch DeviceLink::Quittungsschleife()
         return e;
     }
     Warten warten(*this);
-    plat::DoEvents();
     const qint64 t0 = jetzt();
     QByteArray puffer;
     bool quittiert = false;
@@ -250,7 +246,7 @@ Austausch DeviceLink::Quittungsschleife()
             e.abgebrochen = true;
             return true;
         }
-        puffer += m_port->input();
+        puffer += m_port->inputReceived();
         if (!puffer.isEmpty() && puffer.at(0) == ACK)
             quittiert = true;
         return quittiert || e.dauerMs > AntwortfristMs;
@@ -263,7 +259,6 @@ Austausch DeviceLink::Quittungsschleife()
     e.puffer = puffer;
     e.komplett = quittiert && !e.abgebrochen;
     e.fristAbgelaufen = e.dauerMs > AntwortfristMs;
-    plat::DoEvents();
     return e;
 }
 
