@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <QEvent>
+#include <QFont>
 #include <QScrollBar>
 #include <QTextCursor>
 
@@ -14,6 +16,7 @@ Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ohneFormung();
     m_zeitgeber.setSingleShot(true);
     connect(&m_zeitgeber, &QTimer::timeout, this, [this] { zeigen(); });
 }
@@ -21,16 +24,27 @@ Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
 void Statusanzeige::setText(const QString& text)
 {
     m_text = text;
+    nachAbstand(true);
+}
+
+void Statusanzeige::vormerken(const QString& text)
+{
+    m_text = text;
+    nachAbstand(false);
+}
+
+void Statusanzeige::nachAbstand(bool sofortErlaubt)
+{
     if (m_text == m_gezeigt) {
         m_zeitgeber.stop();
         return;
     }
     const qint64 jetzt = plat::clock().monotonicMs();
     const qint64 frei = m_letztesZeigen + Malabstand;
-    if (jetzt >= frei)
+    if (sofortErlaubt && jetzt >= frei)
         zeigen();
     else if (!m_zeitgeber.isActive())
-        m_zeitgeber.start(int(frei - jetzt));
+        m_zeitgeber.start(int(qMax<qint64>(0, frei - jetzt)));
 }
 
 namespace {
@@ -52,10 +66,14 @@ void Statusanzeige::zeigen()
     const bool angehaengt = !m_gezeigt.isEmpty() && m_text.startsWith(m_gezeigt)
                             && !m_gezeigt.endsWith(QLatin1Char('\r')) && !m_gezeigt.endsWith(QLatin1Char('\n'));
     if (angehaengt) {
-        // Only the new end is laid out.
+        // The new end, in one edit: the block is laid out once, when the
+        // edit ends (a cursor outside an edit would lay it out again for
+        // its own position after moving and after inserting).
         QTextCursor c(document());
+        c.beginEditBlock();
         c.movePosition(QTextCursor::End);
         c.insertText(zeilenenden(m_text.mid(m_gezeigt.size())));
+        c.endEditBlock();
     } else {
         setPlainText(zeilenenden(m_text));
     }
@@ -87,6 +105,24 @@ void Statusanzeige::resizeEvent(QResizeEvent* e)
 {
     QPlainTextEdit::resizeEvent(e);
     zumEnde();
+}
+
+void Statusanzeige::changeEvent(QEvent* e)
+{
+    QPlainTextEdit::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        ohneFormung();
+}
+
+void Statusanzeige::ohneFormung()
+{
+    if (font().styleStrategy() & QFont::PreferNoShaping)
+        return;
+    // The font as it is (what was set stays set, the rest still follows the
+    // parent), with the one strategy more.
+    QFont f = font();
+    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
+    setFont(f);
 }
 
 StatusWindow::StatusWindow(Statusanzeige* anzeige, std::function<QString()> ueberschrift, Form form)
@@ -153,14 +189,15 @@ void StatusWindow::SetDataStatusfenster(bool Loeschen, const QString& LabelStr, 
     if (g.beschriftung)
         zeile += (g.teilen ? teileBeschriftung(LabelStr) : LabelStr) + QStringLiteral("   ");
     zeile += hexBytes(ReceiveStr);
+    // Shown from the event loop: a chain logs between a reply and its next
+    // frame, and the view is laid out and painted while it waits for the
+    // device's answer to that frame.
     if (m_anzeige)
-        m_anzeige->setText((frisch ? QString() : m_anzeige->text()) + zeile);
-    plat::DoEvents();
+        m_anzeige->vormerken((frisch ? QString() : m_anzeige->text()) + zeile);
 }
 
 void StatusWindow::AddDataStatusfenster(const QByteArray& ReceiveStr)
 {
     if (m_anzeige)
-        m_anzeige->setText(m_anzeige->text() + hexBytes(ReceiveStr));
-    plat::DoEvents();
+        m_anzeige->vormerken(m_anzeige->text() + hexBytes(ReceiveStr));
 }

@@ -21,6 +21,11 @@
 // after every frame, and laying out a growing log for each line would cost
 // more than the line's bytes take on the wire). The last state is shown when
 // that time is up.
+//
+// A chain logs a line between the device's reply and its next frame; that
+// line is taken with vormerken() and laid out and painted only from the
+// event loop, which runs next while the chain waits for the device's answer
+// to that frame, so the frame is never held up by the view.
 class Statusanzeige : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -28,7 +33,11 @@ public:
 
     explicit Statusanzeige(QWidget* parent = nullptr);
     const QString& text() const { return m_text; }
+    // The new text, shown at once when the last showing is Malabstand ago.
     void setText(const QString& text);
+    // The new text, shown from the event loop (at the earliest Malabstand
+    // after the last showing), never inside this call.
+    void vormerken(const QString& text);
     // Empties the log (the view's own clear() would leave text() as it was).
     void clear() { setText(QString()); }
     // What the view shows at the moment (the text as last laid out).
@@ -39,8 +48,18 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // Every font the view gets is drawn without shaping where its script
+    // needs none: a log of Latin letters, digits and "0xHH" in a fixed-pitch
+    // font looks exactly the same, and laying out and painting it costs a
+    // fraction (shaping the whole log again for every line logged would cost
+    // more than the line's bytes take on the wire).
+    void changeEvent(QEvent* e) override;
 
 private:
+    // Shows the text when Malabstand has passed since the last showing and
+    // sofortErlaubt, else arms the timer for the rest of that time.
+    void nachAbstand(bool sofortErlaubt);
+    void ohneFormung();
     void zeigen();
     void zumEnde();
 
