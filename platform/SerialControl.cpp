@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -234,9 +235,17 @@ void SerialControl::closeAllPorts()
 void SerialControl::pull()
 {
     // Take whatever the system already holds, without waiting for the event
-    // loop to notice it.
-    if (m_port && m_port->isOpen())
-        m_port->waitForReadyRead(0);
+    // loop to notice it. A look first: on an empty line QSerialPort's own
+    // look (waitForReadyRead) would report a timeout as an error, its text
+    // translated, its signal emitted.
+    if (!m_port || !m_port->isOpen())
+        return;
+#if defined(Q_OS_UNIX)
+    pollfd p{int(m_port->handle()), POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR)))
+        return;
+#endif
+    m_port->waitForReadyRead(0);
 }
 
 bool SerialControl::output(const QByteArray& bytes)
