@@ -2,10 +2,21 @@
 
 #include "platform/Clock.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMouseEvent>
 #include <QFont>
+#include <QAbstractTextDocumentLayout>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
 {
@@ -48,6 +59,13 @@ void Statusanzeige::nachAbstand(bool sofortErlaubt)
 }
 
 namespace {
+// The state of a paragraph that ends at a cut of the view, not at a line end
+// of the log.
+constexpr int Schnitt = 1;
+// A last paragraph is cut when it has more lines than this: only its last
+// line stays open.
+constexpr int OffeneZeilen = 1;
+
 // Line ends as the view shows them: "\r\n", "\n\r" and a lone "\r" or "\n"
 // end one line.
 QString zeilenenden(QString t)
@@ -61,24 +79,160 @@ QString zeilenenden(QString t)
 
 void Statusanzeige::zeigen()
 {
+    // A scroll bar that comes or goes while the text changes resizes the
+    // view from inside the change; the cuts are renewed after it.
+    const QScopedValueRollback<bool> imZeigen(m_imZeigen, true);
     m_zeitgeber.stop();
     m_letztesZeigen = plat::clock().monotonicMs();
     const bool angehaengt = !m_gezeigt.isEmpty() && m_text.startsWith(m_gezeigt)
-                            && !m_gezeigt.endsWith(QLatin1Char('\r')) && !m_gezeigt.endsWith(QLatin1Char('\n'));
+                            && !m_gezeigt.endsWith(QLatin1Char('\r')) && !m_gezeigt.endsWith(QLatin1Char('\n'))
+                            && !schnitteVeraltet();
+    QTextBlock erster = document()->lastBlock();
     if (angehaengt) {
         // The new end, in one edit: the block is laid out once, when the
         // edit ends (a cursor outside an edit would lay it out again for
-        // its own position after moving and after inserting).
-        QTextCursor c(document());
-        c.beginEditBlock();
-        c.movePosition(QTextCursor::End);
-        c.insertText(zeilenenden(m_text.mid(m_gezeigt.size())));
-        c.endEditBlock();
+        // its own position after moving and after inserting). Each showing
+        // appends in the other of two formats that look alike: the text of
+        // a block is drawn a format run at a time, and a run as long as the
+        // whole log would be gone through again for every line painted.
+        erster.layout()->setCacheEnabled(true);
+        m_zweitesFormat = !m_zweitesFormat;
+        QTextCharFormat format;
+        if (m_zweitesFormat)
+            format.setProperty(QTextFormat::UserProperty, 1);
+        //
+        // The text layout would report the whole view as changed whenever
+        // the last paragraph grows by a line (as it does with nearly every
+        // showing), and every line in sight would be drawn again. Only the
+        // open line and what follows it changed: the view repaints that,
+        // and scrolling to the end moves the rest of the picture up.
+        {
+            const QSignalBlocker stumm(document()->documentLayout());
+            QTextCursor c(document());
+            c.beginEditBlock();
+            c.movePosition(QTextCursor::End);
+            c.insertText(zeilenenden(m_text.mid(m_gezeigt.size())), format);
+            c.endEditBlock();
+        }
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        emit layout->documentSizeChanged(layout->documentSize()); // the scroll bar's range
+        const int oben = qMax(0, int(blockBoundingGeometry(erster).translated(contentOffset()).top()) - 1);
+        viewport()->update(QRect(0, oben, viewport()->width(), viewport()->height() - oben));
     } else {
         setPlainText(zeilenenden(m_text));
+        m_geschnitten = false;
+        erster = document()->firstBlock();
     }
+    // The laid-out glyphs are kept for painting, which would shape the
+    // text again for every paint otherwise.
+    for (QTextBlock b = erster; b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
     m_gezeigt = m_text;
+    // A scroll bar that came with the new lines narrowed the view.
+    if (schnitteVeraltet())
+        neuAufbauen();
+    schliessen();
     zumEnde();
+}
+
+bool Statusanzeige::schnitteVeraltet() const
+{
+    return m_geschnitten && viewport()->width() != m_schnittBreite;
+}
+
+void Statusanzeige::neuAufbauen()
+{
+    setPlainText(zeilenenden(m_gezeigt));
+    m_geschnitten = false;
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
+}
+
+void Statusanzeige::schliessen()
+{
+    const QTextBlock letzter = document()->lastBlock();
+    const QTextLayout* l = letzter.layout();
+    if (!l || l->lineCount() <= OffeneZeilen)
+        return;
+    // The last line stays open: text appended to it may still move its
+    // words. Every line before it ends where the view wraps it, whatever
+    // follows.
+    const int schnitt = letzter.position() + l->lineAt(l->lineCount() - 1).textStart();
+    // The cut changes nothing in sight: the lines stay where they are.
+    const QSignalBlocker stumm(document()->documentLayout());
+    QTextCursor c(document());
+    c.setPosition(schnitt);
+    c.beginEditBlock();
+    c.insertBlock();
+    c.endEditBlock();
+    document()->lastBlock().previous().setUserState(Schnitt);
+    document()->lastBlock().setUserState(-1);
+    document()->lastBlock().layout()->setCacheEnabled(true);
+    m_geschnitten = true;
+    m_schnittBreite = viewport()->width();
+}
+
+QMimeData* Statusanzeige::createMimeDataFromSelection() const
+{
+    const QTextCursor auswahl = textCursor();
+    const int von = auswahl.selectionStart();
+    const int bis = auswahl.selectionEnd();
+    QString t;
+    for (QTextBlock b = document()->findBlock(von); b.isValid() && b.position() <= bis; b = b.next()) {
+        const int ende = b.position() + b.length() - 1; // the paragraph's end, before its separator
+        t += b.text().mid(qMax(von, b.position()) - b.position(), qMin(bis, ende) - qMax(von, b.position()));
+        if (ende < bis && b.userState() != Schnitt)
+            t += QLatin1Char('\n');
+    }
+    auto* daten = new QMimeData;
+    daten->setText(t);
+    return daten;
+}
+
+void Statusanzeige::keyPressEvent(QKeyEvent* e)
+{
+    QPlainTextEdit::keyPressEvent(e);
+    const bool rechts = e->matches(QKeySequence::MoveToNextChar) || e->matches(QKeySequence::SelectNextChar);
+    const bool links = e->matches(QKeySequence::MoveToPreviousChar) || e->matches(QKeySequence::SelectPreviousChar);
+    if (!rechts && !links)
+        return;
+    // At a cut, the end of one paragraph of the view and the start of the
+    // next are the one place of the log where it wraps.
+    QTextCursor c = textCursor();
+    const QTextCursor::MoveMode modus = c.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    if (rechts && c.atBlockEnd() && c.block().userState() == Schnitt)
+        c.movePosition(QTextCursor::NextCharacter, modus);
+    else if (links && c.atBlockEnd() && c.block().userState() == Schnitt)
+        c.movePosition(QTextCursor::PreviousCharacter, modus);
+    else
+        return;
+    setTextCursor(c);
+}
+
+void Statusanzeige::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(e);
+    m_doppelklick = plat::clock().monotonicMs();
+}
+
+void Statusanzeige::mousePressEvent(QMouseEvent* e)
+{
+    QPlainTextEdit::mousePressEvent(e);
+    const bool dritterKlick = e->button() == Qt::LeftButton
+                              && plat::clock().monotonicMs() - m_doppelklick <= QApplication::doubleClickInterval();
+    if (!dritterKlick || !textCursor().hasSelection())
+        return;
+    // The view selected its paragraph: the log's paragraph runs on over cuts.
+    QTextBlock anfang = document()->findBlock(textCursor().selectionStart());
+    while (anfang.previous().isValid() && anfang.previous().userState() == Schnitt)
+        anfang = anfang.previous();
+    QTextBlock ende = document()->findBlock(textCursor().selectionEnd());
+    while (ende.userState() == Schnitt && ende.next().isValid())
+        ende = ende.next();
+    QTextCursor c(document());
+    c.setPosition(anfang.position());
+    c.setPosition(ende.position() + ende.length() - 1, QTextCursor::KeepAnchor);
+    setTextCursor(c);
 }
 
 void Statusanzeige::zumEnde()
@@ -104,14 +258,21 @@ void Statusanzeige::showEvent(QShowEvent* e)
 void Statusanzeige::resizeEvent(QResizeEvent* e)
 {
     QPlainTextEdit::resizeEvent(e);
+    if (!m_imZeigen && schnitteVeraltet())
+        neuAufbauen();
     zumEnde();
 }
 
 void Statusanzeige::changeEvent(QEvent* e)
 {
     QPlainTextEdit::changeEvent(e);
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange) {
         ohneFormung();
+        if (m_geschnitten && !m_imZeigen) {
+            neuAufbauen();
+            zumEnde();
+        }
+    }
 }
 
 void Statusanzeige::ohneFormung()

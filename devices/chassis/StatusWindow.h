@@ -8,6 +8,7 @@
 #include "devices/exchange/Statusprotokoll.h"
 
 #include <QByteArray>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTimer>
@@ -26,6 +27,14 @@
 // line is taken with vormerken() and laid out and painted only from the
 // event loop, which runs next while the chain waits for the device's answer
 // to that frame, so the frame is never held up by the view.
+//
+// A log grows by a line after every frame, mostly as one paragraph; laying
+// out the whole paragraph again for every showing would cost more as the
+// log grows. So the view closes the lines that can no longer change (all but
+// the last line of the last paragraph) into a paragraph of their own, cut
+// where the view wraps them anyway, and lays out only the open end. Such a
+// cut is no line end of the log: copying leaves it out, and when the width
+// the view wraps at changes the log is laid out afresh.
 class Statusanzeige : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -54,6 +63,13 @@ protected:
     // fraction (shaping the whole log again for every line logged would cost
     // more than the line's bytes take on the wire).
     void changeEvent(QEvent* e) override;
+    // The selection as the log holds it: the view's cuts left out.
+    QMimeData* createMimeDataFromSelection() const override;
+    // The caret passes a cut as it passes a wrap (one step), and a third
+    // click selects the whole paragraph of the log.
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     // Shows the text when Malabstand has passed since the last showing and
@@ -62,11 +78,22 @@ private:
     void ohneFormung();
     void zeigen();
     void zumEnde();
+    // Closes the finished lines of the last paragraph (see above).
+    void schliessen();
+    // The shown text laid out afresh, when the view's cuts no longer lie
+    // where it wraps.
+    void neuAufbauen();
+    bool schnitteVeraltet() const;
 
     QString m_text;
     QString m_gezeigt;
     QTimer m_zeitgeber;
     qint64 m_letztesZeigen = -1000000; // monotonic ms
+    bool m_zweitesFormat = false; // the format the last showing appended in
+    qint64 m_doppelklick = -1000000; // monotonic ms of the last double click
+    bool m_imZeigen = false;
+    bool m_geschnitten = false;   // the view holds cuts of its own
+    int m_schnittBreite = -1;     // the width they were made at
 };
 
 class StatusWindow final : public Statusprotokoll {

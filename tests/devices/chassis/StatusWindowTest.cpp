@@ -3,7 +3,13 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
 #include "platform/Twips.h"
 #include <algorithm>
 #include <cstdlib>
@@ -248,4 +254,84 @@ TEST(StatusWindow, LineEndsOfTheLogEndOneLineEach)
     anzeige.setText(text + QStringLiteral("\n\r- fertig -"));
     plat::waitMs(Statusanzeige::Malabstand + 20);
     EXPECT_EQ(anzeige.toPlainText(), QStringLiteral("Gesendet: 1 2 3\nEmpfangen: 123\n- fertig -"));
+}
+
+// A long log as the chains build it, a line every few milliseconds and the
+// view showing at its pace: at the end it looks as a plain text view with
+// the same font shows the whole text at once (the same lines, wrapped at the
+// same places, the newest at the bottom edge, the picture on the screen, not
+// one drawn afresh); a selection across its lines copies as the log's text,
+// the caret walks it one character a step and a third click selects the
+// whole log.
+TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
+{
+    QWidget fenster;
+    fenster.resize(400, 400);
+    auto* anzeige = new Statusanzeige(&fenster);
+    anzeige->setGeometry(10, 10, 177, 305);
+    anzeige->setFont(plat::fixedFont());
+    auto* vorbild = new QPlainTextEdit(&fenster);
+    vorbild->setGeometry(200, 10, 177, 305);
+    vorbild->setFont(plat::fixedFont());
+    vorbild->setReadOnly(true);
+    vorbild->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    vorbild->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    vorbild->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vorbild->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    vorbild->setFocusPolicy(Qt::NoFocus);
+    anzeige->setFocusPolicy(Qt::NoFocus); // no caret in either picture
+    fenster.show();
+    StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
+    const QStringList beschriftungen = {QString::fromUtf8("Übertragung Kennlinie: "),
+                                        QStringLiteral("Download Waffenkanal:  Fail"), QStringLiteral("Motoren: "),
+                                        QString::fromUtf8("Größe äöü fi fl ffi -> <= != ")};
+    for (int i = 0; i < 120; ++i) {
+        QByteArray bytes;
+        for (int k = 0; k <= i % 12; ++k)
+            bytes.append(char((i * 37 + k * 11) & 0xFF));
+        if (i % 5 == 4)
+            status.AddDataStatusfenster(bytes);
+        else
+            status.SetDataStatusfenster(i == 0, beschriftungen[i % beschriftungen.size()], bytes);
+        plat::waitMs(i % 4 == 0 ? Statusanzeige::Malabstand : 2);
+    }
+    plat::waitMs(Statusanzeige::Malabstand + 40);
+    const QString text = anzeige->text();
+    ASSERT_EQ(anzeige->gezeigterText(), text);
+    vorbild->setPlainText(text);
+    plat::waitMs(20);
+    vorbild->verticalScrollBar()->setValue(vorbild->verticalScrollBar()->maximum());
+    plat::waitMs(20);
+    ASSERT_GT(anzeige->verticalScrollBar()->maximum(), 100);
+    EXPECT_EQ(anzeige->verticalScrollBar()->value(), anzeige->verticalScrollBar()->maximum());
+    EXPECT_EQ(anzeige->verticalScrollBar()->maximum(), vorbild->verticalScrollBar()->maximum());
+    const QImage bildschirm = fenster.screen()->grabWindow(fenster.winId()).toImage();
+    EXPECT_TRUE(bildschirm.copy(anzeige->geometry()) == bildschirm.copy(vorbild->geometry()))
+        << "the status view looks other than a plain view of its text";
+
+    // A selection from the middle of the first line to the middle of the last.
+    QTextCursor auswahl(anzeige->document());
+    auswahl.setPosition(5);
+    auswahl.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    auswahl.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 5);
+    anzeige->setTextCursor(auswahl);
+    anzeige->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text.mid(5, text.size() - 10));
+
+    // One step a character, from the start to the end of the log.
+    anzeige->setFocusPolicy(Qt::StrongFocus);
+    anzeige->setFocus();
+    anzeige->moveCursor(QTextCursor::Start);
+    int schritte = 0;
+    while (!anzeige->textCursor().atEnd() && schritte <= text.size()) {
+        QTest::keyClick(anzeige, Qt::Key_Right);
+        ++schritte;
+    }
+    EXPECT_EQ(schritte, text.size());
+
+    const QPoint mitte = anzeige->viewport()->rect().center();
+    QTest::mouseDClick(anzeige->viewport(), Qt::LeftButton, {}, mitte);
+    QTest::mouseClick(anzeige->viewport(), Qt::LeftButton, {}, mitte);
+    anzeige->copy();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
 }

@@ -10,13 +10,16 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -191,6 +194,51 @@ TEST_F(DeviceLinkTest, StepsWithAStatusLabelLogTheirReplies)
     for (const auto& f : sim.frames())
         gesendet << f.bytes;
     EXPECT_EQ(gesendet, (QList<QByteArray>{DeviceLink::Abfrage('P'), DeviceLink::Abfrage('W')}));
+}
+
+// A reply's status line is laid out while the link waits for the answer to
+// the next frame, never between the reply and that frame: after the reply
+// of P the view still shows the old text, the device has W's frame before
+// the view changes and answers only once it did, and the line of W follows
+// when the chain has ended.
+TEST_F(DeviceLinkTest, AReplyIsShownWhileTheNextFrameIsAnswered)
+{
+    const QByteArray p = satz('P', {0xFF, 1, 2, 3, 4, 5, 6, 7, 8});
+    const QByteArray w = satz('W', {9, 8, 7, 6, 5, 4, 3, 2, 1});
+    sim.setAntwort(DeviceLink::Abfrage('P'), p);
+    Statusanzeige* anzeige = fenster->Label7;
+    std::atomic<bool> geaendert{false};
+    std::atomic<bool> vorDerAntwort{false};
+    QObject::connect(anzeige->document(), &QTextDocument::contentsChanged, anzeige, [&] { geaendert = true; });
+    sim.setRueckruf([&](const QByteArray& frame) -> std::optional<DeviceSim::Antwort> {
+        if (frame != DeviceLink::Abfrage('W'))
+            return std::nullopt;
+        for (int i = 0; i < 5000 && !geaendert; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        vorDerAntwort = geaendert.load();
+        return DeviceSim::Antwort(w);
+    });
+    anzeige->setText(QStringLiteral("alt"));
+    plat::waitMs(Statusanzeige::Malabstand + 20);
+    ASSERT_EQ(anzeige->gezeigterText(), QStringLiteral("alt"));
+    // The view's pause is over: nothing but the rule above holds the next line back.
+    plat::waitMs(Statusanzeige::Malabstand + 20);
+
+    Schritt sp{DeviceLink::Abfrage('P'), 12, Laengenregel{12, 'P'}, {}, QStringLiteral("Motoren: "), true};
+    Schritt sw{DeviceLink::Abfrage('W'), 12, Laengenregel{12, 'W'}, {}, QStringLiteral("Waffenkanal: "), false};
+    geaendert = false;
+    ASSERT_TRUE(fenster->link.abfrage(sp).komplett);
+    const QString nachP = anzeige->text();
+    EXPECT_NE(nachP, QStringLiteral("alt"));
+    EXPECT_EQ(anzeige->gezeigterText(), QStringLiteral("alt"));
+    EXPECT_FALSE(geaendert);
+
+    ASSERT_TRUE(fenster->link.abfrage(sw).komplett);
+    EXPECT_TRUE(vorDerAntwort);
+    EXPECT_EQ(anzeige->gezeigterText(), nachP);
+    plat::waitMs(Statusanzeige::Malabstand + 40);
+    EXPECT_EQ(anzeige->gezeigterText(), anzeige->text());
+    EXPECT_TRUE(anzeige->text().endsWith(StatusWindow::hexBytes(w)));
 }
 
 TEST_F(DeviceLinkTest, AcknowledgedRecordAndSendeKommando)
@@ -378,10 +426,9 @@ TEST_F(DeviceLinkTest, DeadlineIsOneSecondAndTheLastPassEndsTheWait)
     }
 }
 
-// The status log lets the window system run while it paints a line. Bytes
-// that come in meanwhile are read into the port then, and their readyRead is
-// spent inside the wait's own pass: the wait must look at them at once
-// instead of sleeping until the deadline.
+// The status log may take its time while the wait's pass logs a line. Bytes
+// that come in meanwhile must make the wait look again at once instead of
+// sleeping until the deadline.
 TEST_F(DeviceLinkTest, ReplyArrivingWhileTheStatusLogRepaintsIsTakenAtOnce)
 {
     // A short framed start (data byte 0x03) that is rejected, then the rest.
