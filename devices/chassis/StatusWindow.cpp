@@ -11,15 +11,69 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QRegion>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
+namespace {
+// The view's scroll bar repaints what a change of its value or range moved:
+// the handle where it was and where it is now, and the arrows. The groove
+// between them looks the same wherever the handle stands. Repainted whole at
+// every line logged, its groove's gradient (as tall as the view) would be
+// filled in parts by several threads, whose hand-over costs more than the
+// rest of a showing.
+class Rollbalken : public QScrollBar {
+public:
+    explicit Rollbalken(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderOrientationChange || !isVisible()) {
+            QScrollBar::sliderChange(change);
+            m_griff = QRect();
+            return;
+        }
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        const QRect griff = style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, this);
+        const bool anfang = value() == minimum();
+        const bool ende = value() == maximum();
+        QRegion neu = QRegion(griff) + m_griff;
+        if (m_griff.isNull())
+            neu = rect();
+        // An arrow may look other at an end of the range.
+        if (anfang != m_anfang)
+            neu += style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, this);
+        if (ende != m_ende)
+            neu += style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddLine, this);
+        m_griff = griff;
+        m_anfang = anfang;
+        m_ende = ende;
+        update(neu);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QScrollBar::resizeEvent(e);
+        m_griff = QRect();
+    }
+
+private:
+    QRect m_griff; // where the handle was last drawn (null: unknown)
+    bool m_anfang = false;
+    bool m_ende = false;
+};
+} // namespace
+
 Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
 {
+    setVerticalScrollBar(new Rollbalken(this));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
