@@ -11,6 +11,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QProxyStyle>
 #include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
@@ -27,7 +28,9 @@ namespace {
 // between them looks the same wherever the handle stands. Repainted whole at
 // every line logged, its groove's gradient (as tall as the view) would be
 // filled in parts by several threads, whose hand-over costs more than the
-// rest of a showing.
+// rest of a showing. In the Fusion style the handle and the groove look the
+// same all along their length but for the handle's ends, so there only the
+// rows between the handle's old and new ends are painted again.
 class Rollbalken : public QScrollBar {
 public:
     explicit Rollbalken(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
@@ -45,9 +48,21 @@ protected:
         const QRect griff = style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, this);
         const bool anfang = value() == minimum();
         const bool ende = value() == maximum();
-        QRegion neu = QRegion(griff) + m_griff;
-        if (m_griff.isNull())
+        QRegion neu;
+        if (m_griff.isNull()) {
             neu = rect();
+        } else if (griff == m_griff) {
+        } else if (gleichmaessig()) {
+            // The rows from the old to the new top and from the old to the
+            // new bottom, with the outline around each end.
+            constexpr int Rand = 2;
+            const auto streifen = [this](int a, int b) {
+                return QRect(0, qMin(a, b) - Rand, width(), qAbs(a - b) + 2 * Rand + 1);
+            };
+            neu = QRegion(streifen(m_griff.top(), griff.top())) + streifen(m_griff.bottom(), griff.bottom());
+        } else {
+            neu = QRegion(griff) + m_griff;
+        }
         // An arrow may look other at an end of the range.
         if (anfang != m_anfang)
             neu += style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, this);
@@ -65,6 +80,14 @@ protected:
     }
 
 private:
+    bool gleichmaessig() const
+    {
+        const QStyle* s = style();
+        if (const auto* p = qobject_cast<const QProxyStyle*>(s))
+            s = p->baseStyle();
+        return s && s->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    }
+
     QRect m_griff; // where the handle was last drawn (null: unknown)
     bool m_anfang = false;
     bool m_ende = false;
