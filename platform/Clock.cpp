@@ -29,10 +29,19 @@ Clock* g_clock = &g_realClock;
 Clock& clock() { return *g_clock; }
 void setClock(Clock* c) { g_clock = c ? c : &g_realClock; }
 
+namespace {
+int g_doEvents = 0;     // DoEvents calls running
+int g_wokenWaits = 0;   // waits woken in their event loop that have not returned yet
+}
+
 void DoEvents()
 {
+    ++g_doEvents;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --g_doEvents;
 }
+
+bool ruhig() { return g_doEvents == 0 && g_wokenWaits == 0; }
 
 Wait::Wait()
 {
@@ -77,6 +86,8 @@ void Wait::wakeOnBytes(QIODevice* dev, std::function<bool(QIODevice&)> lohnt)
 
 void Wait::wake()
 {
+    if (m_sleeping && !m_woken)
+        ++g_wokenWaits;
     m_woken = true;
     m_loop.exit(0); // lost when the loop is not executing; m_woken covers that
 }
@@ -123,7 +134,12 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
         // early): restarting it on every wake would cost more than the wake.
         if (!m_deadline.isActive())
             m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
-        if (m_loop.exec(QEventLoop::AllEvents) != 0) {
+        m_sleeping = true;
+        const int beendet = m_loop.exec(QEventLoop::AllEvents);
+        m_sleeping = false;
+        if (m_woken)
+            --g_wokenWaits;
+        if (beendet != 0) {
             // The application is quitting: nested loops return at once now.
             ++m_checks;
             result = check();

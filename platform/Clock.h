@@ -48,6 +48,15 @@ void setClock(Clock* c);
 // Lets the window system process its pending events once.
 void DoEvents();
 
+// True while the event loop runs with nothing else going on: in a wait that
+// nothing has woken yet, or in the program's own loop. False inside DoEvents
+// (a handler in the middle of its work) and from the moment a wait is woken
+// until it has returned: the events handled in the same pass as the byte
+// that completes a reply run before the wait's caller goes on, often with
+// the next frame to send. Work that can be put off (laying out a log) waits
+// for the next quiet moment.
+bool ruhig();
+
 // One event-driven wait. Set up its wake sources, then run() it:
 //
 //     plat::Wait wait;
@@ -104,6 +113,7 @@ private:
     QTimer m_deadline;
     QTimer m_extra;
     bool m_woken = false;
+    bool m_sleeping = false; // in the event loop, not in the check
     int m_checks = 0;
     struct Device {
         QPointer<QIODevice> device;
