@@ -206,15 +206,22 @@ TEST(StatusWindow, ABurstOfLinesIsPaintedSparinglyAndCompletely)
     EXPECT_EQ(geprueft->grab().toImage(), vorbild->grab().toImage());
 }
 
+// A status view in a window, in the fixed-pitch font the device windows give it.
+static Statusanzeige* anzeigeIn(QWidget& fenster, int hoehe)
+{
+    fenster.resize(400, 400);
+    auto* anzeige = new Statusanzeige(&fenster);
+    anzeige->setGeometry(10, 10, 177, hoehe);
+    anzeige->setFont(plat::fixedFont());
+    return anzeige;
+}
+
 // A log longer than its view shows its newest line at the bottom after every
 // change; it can be scrolled back, and its text selected and copied as it is.
 TEST(StatusWindow, TheViewFollowsItsNewestLineAndCanBeScrolledBackAndCopied)
 {
     QWidget fenster;
-    fenster.resize(400, 400);
-    auto* anzeige = new Statusanzeige(&fenster);
-    anzeige->setGeometry(10, 10, 177, 160);
-    anzeige->setFont(plat::fixedFont());
+    Statusanzeige* anzeige = anzeigeIn(fenster, 160);
     fenster.show();
     StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
     EXPECT_TRUE(anzeige->isReadOnly());
@@ -266,10 +273,7 @@ TEST(StatusWindow, LineEndsOfTheLogEndOneLineEach)
 TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
 {
     QWidget fenster;
-    fenster.resize(400, 400);
-    auto* anzeige = new Statusanzeige(&fenster);
-    anzeige->setGeometry(10, 10, 177, 305);
-    anzeige->setFont(plat::fixedFont());
+    Statusanzeige* anzeige = anzeigeIn(fenster, 305);
     auto* vorbild = new QPlainTextEdit(&fenster);
     vorbild->setGeometry(200, 10, 177, 305);
     vorbild->setFont(plat::fixedFont());
