@@ -195,8 +195,13 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
             return true;
         }
         const bool letzterPass = e.dauerMs > AntwortfristMs;
+        // Mostly the event loop has just taken what came. But before a short
+        // framed reply is taken for the quiet line, and on the last pass, the
+        // line itself is asked: bytes that arrived while this pass was on its
+        // way are not yet in the loop's hands.
+        const bool nachsehen = letzterPass || sammler.ruheRest(t) >= 0;
         if (!versionsabfrage || m_port->portOpen())
-            sammler.empfange(m_port->inputReceived(), t);
+            sammler.empfange(nachsehen ? m_port->input() : m_port->inputReceived(), t);
         if (sammler.reif(t, letzterPass)) {
             if (!statusLabel.isNull() && m_status)
                 m_status->SetDataStatusfenster(statusLoeschen, statusLabel, puffer);
@@ -246,7 +251,8 @@ Austausch DeviceLink::Quittungsschleife()
             e.abgebrochen = true;
             return true;
         }
-        puffer += m_port->inputReceived();
+        // On the last pass the line itself is asked (see Empfangsschleife).
+        puffer += e.dauerMs > AntwortfristMs ? m_port->input() : m_port->inputReceived();
         if (!puffer.isEmpty() && puffer.at(0) == ACK)
             quittiert = true;
         return quittiert || e.dauerMs > AntwortfristMs;
