@@ -206,8 +206,6 @@ void Statusanzeige::zeigen()
         }
         QAbstractTextDocumentLayout* layout = document()->documentLayout();
         emit layout->documentSizeChanged(layout->documentSize()); // the scroll bar's range
-        const int oben = qMax(0, int(blockBoundingGeometry(erster).translated(contentOffset()).top()) - 1);
-        viewport()->update(QRect(0, oben, viewport()->width(), viewport()->height() - oben));
     } else {
         setPlainText(zeilenenden(m_text));
         m_geschnitten = false;
@@ -219,10 +217,17 @@ void Statusanzeige::zeigen()
         b.layout()->setCacheEnabled(true);
     m_gezeigt = m_text;
     // A scroll bar that came with the new lines narrowed the view.
-    if (schnitteVeraltet())
+    const bool neu = schnitteVeraltet();
+    if (neu)
         neuAufbauen();
     schliessen();
     zumEnde();
+    // Scrolling has moved the lines that stay; what is left to paint is the
+    // line that was open and the lines below it.
+    if (angehaengt && !neu) {
+        const int oben = qMax(0, int(blockBoundingGeometry(erster).translated(contentOffset()).top()) - 1);
+        viewport()->update(QRect(0, oben, viewport()->width(), viewport()->height() - oben));
+    }
 }
 
 bool Statusanzeige::schnitteVeraltet() const
