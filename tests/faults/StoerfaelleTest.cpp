@@ -161,6 +161,32 @@ protected:
         }
     }
 
+    // The device has sent the whole flood answering `rahmen`, and the line
+    // has gone quiet at the window's port: no byte of the flood is still on
+    // its way (a pseudo-terminal hands written bytes on a little later, on a
+    // busy machine much later) when the next upload empties the input.
+    void flutVorbei(const QByteArray& rahmen)
+    {
+        ASSERT_TRUE(plat::waitFor(
+            [&] {
+                for (const DeviceSim::Frame& f : b->sim().frames())
+                    if (f.bytes == rahmen && f.antwortEndeUs > 0)
+                        return true;
+                return false;
+            },
+            20000));
+        plat::SerialControl* port = b->fenster()->MSComm1;
+        int vorher = -1;
+        ASSERT_TRUE(plat::waitFor(
+            [&] {
+                const int jetzt = port->inBufferCount();
+                const bool ruhig = jetzt == vorher;
+                vorher = jetzt;
+                return ruhig;
+            },
+            20000, {}, 150));
+    }
+
     // The chain has returned (the caller's click did) and the event loop
     // runs: a zero timer fires.
     static bool schleifeLaeuft()
@@ -372,15 +398,7 @@ TEST_P(Stoerfall, EineSekundeZufallsbytesAufDieKennung)
 
     // The window idles through the rest of the flood, then reads the device
     // that behaves again.
-    const QByteArray v = b->modell().abfrage('V');
-    ASSERT_TRUE(plat::waitFor(
-        [&] {
-            for (const DeviceSim::Frame& f : b->sim().frames())
-                if (f.bytes == v && f.antwortEndeUs > 0)
-                    return true;
-            return false;
-        },
-        20000));
+    flutVorbei(b->modell().abfrage('V'));
     b->modell().keinFehler('V');
     EXPECT_TRUE(b->hochladen()) << meldungstexte().toStdString();
 
@@ -393,14 +411,7 @@ TEST_P(Stoerfall, EineSekundeZufallsbytesAufDieKennung)
     scripted().clear();
     b->knopf(Knopf::Upload)->click();
     EXPECT_TRUE(schleifeLaeuft());
-    ASSERT_TRUE(plat::waitFor(
-        [&] {
-            for (const DeviceSim::Frame& f : b->sim().frames())
-                if (f.bytes == dritte && f.antwortEndeUs > 0)
-                    return true;
-            return false;
-        },
-        20000));
+    flutVorbei(dritte);
     b->sim().entferneAntwort(dritte);
     EXPECT_TRUE(b->hochladen()) << meldungstexte().toStdString();
     nachher();

@@ -252,17 +252,21 @@ void leseAkkuseite(W& w)
     w.Leistungsreduzierung2 = lese::reduzierung(w.Combo5(1));
 }
 
-// The battery page's boxes from W's variables (the LED option itself is the
-// window's): the two reduction flags and lists, battery type, cell count and
-// the two warning limits.
+// The battery page from W's variables, alike in the windows of the
+// generation and the Beetle 1: the LED option of the mode's low three bits,
+// the two reduction flags and lists, battery type (named by the window's
+// battery table), cell count and the two warning limits. A mode without an
+// option selects none and is kept, and the other boxes are shown all the
+// same, so a download sends back what the device holds.
 template <class W>
-void zeigeAkkuwerte(W& w)
+void zeigeAkkuseite(W& w)
 {
+    lese::zeigeOption(w.Option2, w.LedModus & 7);
     w.Check3(0)->setChecked(w.LedModus & 0x40);
     w.Check3(1)->setChecked(w.LedModus & 0x80);
     plat::setComboText(w.Combo5(0), lese::reduzierungText(w.Leistungsreduzierung1));
     plat::setComboText(w.Combo5(1), lese::reduzierungText(w.Leistungsreduzierung2));
-    plat::setComboText(w.Combo3, StandardAkkutabelle().name(w.Akkutyp));
+    plat::setComboText(w.Combo3, w.Akku().tabelle().name(w.Akkutyp));
     plat::setComboText(w.Combo4, QString::number(w.Zellenzahl) + QStringLiteral("S"));
     w.Text1(0)->setText(plat::formatNumber(double(w.Warngrenze1), 1));
     w.Text1(1)->setText(plat::formatNumber(double(w.Warngrenze2), 1));

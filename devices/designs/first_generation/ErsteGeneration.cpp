@@ -224,8 +224,7 @@ kette::Satzlesen satz(char buchstabe, const QString& label, std::function<void(c
     return s;
 }
 
-bool hochladen(Geraetefenster& f, const kette::Upload& u, const std::function<bool()>& mitKurve,
-               const std::function<void()>& nachKurve)
+bool hochladen(Geraetefenster& f, const kette::Upload& u, const std::function<bool()>& mitKurve)
 {
     DeviceLink::Kette kette(f.Link());
     if (!kette)
@@ -243,11 +242,8 @@ bool hochladen(Geraetefenster& f, const kette::Upload& u, const std::function<bo
     f.SetzeAnzeige();
     if (QPushButton* b = f.Downloadknopf())
         b->setEnabled(true);
-    if (mitKurve && !mitKurve())
-        return true;
-    lauf.kurve();
-    if (nachKurve && !f.isUnloaded())
-        nachKurve();
+    if (!mitKurve || mitKurve())
+        lauf.kurve();
     return true;
 }
 

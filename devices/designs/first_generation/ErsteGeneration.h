@@ -195,11 +195,11 @@ kette::Satzlesen satz(char buchstabe, const QString& label, std::function<void(c
 
 // Runs an upload: identity, date, records; on failure the download button
 // is withdrawn (messages only from the identity step). Then SetzeAnzeige,
-// the download button on, and, unless mitKurve() says no, the curve, after
-// which nachKurve() runs (the device curve is drawn). False when refused or
-// failed.
-bool hochladen(Geraetefenster& f, const kette::Upload& u, const std::function<bool()>& mitKurve,
-               const std::function<void()>& nachKurve);
+// the download button on, and, unless mitKurve() says no, the table's curve
+// points. The points read are not drawn here: the device curve shows them at
+// the window's next curve drawing (a curve file read, the next display).
+// False when refused or failed.
+bool hochladen(Geraetefenster& f, const kette::Upload& u, const std::function<bool()>& mitKurve = {});
 
 // The download's curve step: when senden is ticked, the file curve point by
 // point (K n value), each acknowledged point copied into the device curve;

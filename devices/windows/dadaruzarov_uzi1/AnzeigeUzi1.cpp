@@ -100,18 +100,15 @@ void Dadaruzarov_Uzi1::SetzeAnzeige()
     Check1(0)->setChecked(ReverseSperre & 1);
     Check1(1)->setChecked(ReverseSperre & 2);
 
-    // 6, 7: the battery page; an LED mode without an option leaves the
-    // whole block as it showed.
+    // 6, 7: the battery page. An LED mode without an option (4..7) selects
+    // none and is kept; the other battery controls show the device's values
+    // all the same, so a download never sends what they showed before.
     Option2(0)->setEnabled(true);
     aktiv({Check3(0), Check3(1), Combo3, Label12, Label13}, true);
-    const int led = LedModus & 7;
-    if (led <= 3) {
-        plat::setOption(Option2(led), true);
-        basis44::zeigeAkkuwerte(*this);
-        const bool mitTyp = !Combo3->currentText().trimmed().isEmpty();
-        for (int i = 1; i <= 3; ++i)
-            Option2(i)->setEnabled(mitTyp);
-    }
+    basis44::zeigeAkkuseite(*this);
+    const bool mitTyp = !Combo3->currentText().trimmed().isEmpty();
+    for (int i = 1; i <= 3; ++i)
+        Option2(i)->setEnabled(mitTyp);
 
     // 8 to 11: receiver type, frequency, failsafe.
     aktivAlle(Option5, true);

@@ -42,8 +42,8 @@ void Fahrtregler3_1::Command3_Click()
         Vorfuehrupload();
         return;
     }
-    familie7::hochladen(
-        *this, Uploadkette(), [] { return !Grund::DemoModus; }, [this] { SetzeKennlinie(); });
+    // The curve read last is drawn at the next display, not at once.
+    familie7::hochladen(*this, Uploadkette(), [] { return !Grund::DemoModus; });
 }
 
 const kette::Download& Fahrtregler3_1::Downloadkette()

@@ -26,7 +26,6 @@ const kette::Upload& Fahrtregler4_3::Uploadkette()
     // No firmware levels; the curve is read after the display in the
     // family's way (second and third byte of each point logged).
     auto u = std::make_unique<kette::Upload>(familie7::upload(records4_3::Firmwarekennung, {}));
-    u->kurve.reset();
     for (const char b : Satzfolge)
         u->saetze.push_back(
             familie7::satz(b, QString(), [this, b](const QByteArray& p) { records4_3::parse(b, *this, p); }));
@@ -36,7 +35,8 @@ const kette::Upload& Fahrtregler4_3::Uploadkette()
 
 void Fahrtregler4_3::Command3_Click()
 {
-    familie7::hochladen(*this, Uploadkette(), {}, [this] { familie7::kurvenpunkte(*this); });
+    // The curve read last is drawn at the next display, not at once.
+    familie7::hochladen(*this, Uploadkette());
 }
 
 const kette::Download& Fahrtregler4_3::Downloadkette()

@@ -135,8 +135,7 @@ void Fahrtregler4_4::SetzeAnzeige()
     // download never sends what they showed before.
     aktivAlle(Option2, true);
     aktiv({Check3(0), Check3(1), Combo3, Label12, Label13}, true);
-    lese::zeigeOption(Option2, LedModus & 7);
-    basis44::zeigeAkkuwerte(*this);
+    basis44::zeigeAkkuseite(*this);
 
     // 6: receiver type, PWM frequency, drive mode, channel 4, switches.
     aktivAlle(Option5, true);

@@ -107,8 +107,13 @@ void FahrtreglerAnt1::SetzeAnzeige()
     Check2->setChecked(false);
     for (QWidget* w : steuerung)
         w->setEnabled(true);
+    // The steering flag box is enabled by the mode as it stood before the
+    // mode buttons were set, and ticked by the flag as the variable stands
+    // after them: a mode without a button selects Option1(0), whose click
+    // handler sets the mode to 0 (flag gone), yet the box stays usable.
+    const short modus = short(Steuerungsart & 0x7F);
     antweight::zeigeMotorwerte(*this, s, 5);
-    familie7::zeigeFlagge(Steuerungsart, Check6);
+    familie7::zeigeFlagge(short(modus | (Steuerungsart & 0x80)), Check6);
     SetzeKennlinie();
 }
 
@@ -131,7 +136,8 @@ const kette::Upload& FahrtreglerAnt1::Uploadkette()
 
 void FahrtreglerAnt1::Command3_Click()
 {
-    familie7::hochladen(*this, Uploadkette(), {}, [this] { SetzeKennlinie(); });
+    // The curve read last is drawn at the next display, not at once.
+    familie7::hochladen(*this, Uploadkette());
 }
 
 const kette::Download& FahrtreglerAnt1::Downloadkette()

@@ -50,7 +50,7 @@ const kette::Upload& FahrtreglerAnt2::Uploadkette()
 void FahrtreglerAnt2::Command3_Click()
 {
     // The curve read last is drawn at the next display, not at once.
-    familie7::hochladen(*this, Uploadkette(), {}, {});
+    familie7::hochladen(*this, Uploadkette());
 }
 
 const kette::Download& FahrtreglerAnt2::Downloadkette()

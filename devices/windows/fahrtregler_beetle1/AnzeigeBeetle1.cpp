@@ -4,6 +4,7 @@
 #include "devices/chassis/Steuerelemente.h"
 
 #include "devices/chassis/Leseregeln.h"
+#include "devices/designs/family44/Fahrtregler44Basis.h"
 #include "platform/Controls.h"
 #include "platform/Numbers.h"
 
@@ -100,15 +101,7 @@ void FahrtreglerBeetle1::SetzeAnzeige()
 
     // Battery page, servo and output stages. A monitor mode without an
     // option (low bits 2..7) selects none; everything else is still shown.
-    lese::zeigeOption(Option2, LedModus & 7);
-    Check3(0)->setChecked(LedModus & 0x40);
-    Check3(1)->setChecked(LedModus & 0x80);
-    plat::setComboText(Combo5(0), lese::reduzierungText(Leistungsreduzierung1));
-    plat::setComboText(Combo5(1), lese::reduzierungText(Leistungsreduzierung2));
-    plat::setComboText(Combo3, recordsBeetle1::AkkutabelleBeetle1().name(Akkutyp));
-    plat::setComboText(Combo4, QString::number(Zellenzahl) + QStringLiteral("S"));
-    Text1(0)->setText(plat::formatNumber(double(Warngrenze1), 1));
-    Text1(1)->setText(plat::formatNumber(double(Warngrenze2), 1));
+    basis44::zeigeAkkuseite(*this);
     Combo7->setEnabled(true);
     plat::setComboText(Combo7, verfahrwegText(ServoVerfahrweg));
     Combo8->setEnabled(true);

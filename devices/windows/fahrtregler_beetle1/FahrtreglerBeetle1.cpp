@@ -513,12 +513,4 @@ Kurvenseite& FahrtreglerBeetle1::Kurven()
 void FahrtreglerBeetle1::Command5_Click() { Kurven().Command5_Click(); }
 void FahrtreglerBeetle1::BerechneKreuzmischer() { Kurven().BerechneKreuzmischer(); }
 
-void FahrtreglerBeetle1::SetzeKennlinie()
-{
-    // A device curve of two points or fewer leaves Picture2 as it is; only
-    // the file curve is drawn (over Picture1's drawing).
-    if (IstAnzahl > 2)
-        Kurven().SetzeKennlinie();
-    else
-        kennlinie::Zeichne(Picture1, SollKennlinie.data(), SollAnzahl);
-}
+void FahrtreglerBeetle1::SetzeKennlinie() { Kurven().SetzeKennlinie(); }

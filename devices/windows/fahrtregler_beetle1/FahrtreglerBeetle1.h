@@ -107,8 +107,8 @@ public:
     void Command5_Click();
     // The mixer boxes corrected and the wheel tables computed.
     void BerechneKreuzmischer();
-    // Draws the file curve in Picture1 and, when the device curve has more
-    // than two points, the device curve afresh in Picture2.
+    // Draws the file curve in Picture1 and the device curve afresh in
+    // Picture2 (cleared, and left empty for a curve of two points or fewer).
     void SetzeKennlinie();
 
     // ---- Battery page -------------------------------------------------------------

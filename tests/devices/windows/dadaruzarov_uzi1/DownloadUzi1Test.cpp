@@ -1,6 +1,7 @@
 // The download of the power switch window end to end: what the simulated
 // device received byte for byte, the status window and the messages in order.
 #include "AmGeraetUzi1.h"
+#include "platform/Numbers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,6 +39,40 @@ TEST_F(DownloadUzi1, RundwegGeraetAnzeigeGeraetIstByteGleich)
     EXPECT_TRUE(text.startsWith(zeile(w->Meldung(10), von('P').first()))) << text.toStdString();
     EXPECT_TRUE(text.contains(zeile(w->Meldung(24), von('T').first()) + zeile(w->Meldung(24), von('Z').first())));
     EXPECT_TRUE(text.endsWith(w->Meldung(18)));
+}
+
+// An LED mode without an option (low bits 4..7), uploaded after another
+// device: the battery page shows this device's values, no LED option is
+// selected, and the download sends the device's S record back as it came
+// (the mode kept, the reduction flags as the Check3 boxes stand).
+TEST_F(DownloadUzi1, LedModusOhneOptionZeigtUndSendetDieAkkuwerteDesGeraets)
+{
+    hochladen(); // LiPo 3S, 3.4 V / 3.2 V, LED mode 1 with the first reduction, " 0%" / "50%"
+    ASSERT_TRUE(w->Option2(1)->isChecked());
+    ASSERT_TRUE(w->Check3(0)->isChecked());
+    // LiFePO4 4S, 3.0 V / 2.9 V, LED mode 5 with the second reduction, "25%" / "50%".
+    const QByteArray s = QByteArray::fromHex("0204969185" "5d5a" "0201");
+    geraet.modell().setSatz('S', s);
+    hochladen();
+
+    for (const auto& [i, o] : w->Option2.items())
+        EXPECT_FALSE(o->isChecked()) << i;
+    EXPECT_TRUE(w->Option2(3)->isEnabled());
+    EXPECT_FALSE(w->Check3(0)->isChecked());
+    EXPECT_TRUE(w->Check3(1)->isChecked());
+    EXPECT_EQ(w->Combo5(0)->currentText(), QStringLiteral("25%"));
+    EXPECT_EQ(w->Combo5(1)->currentText(), QStringLiteral("50%"));
+    EXPECT_EQ(w->Combo3->currentText(), QStringLiteral("LiFePO4"));
+    EXPECT_EQ(w->Combo4->currentText(), QStringLiteral("4S"));
+    EXPECT_EQ(w->Text1(0)->text(), plat::formatNumber(3.0, 1));
+    EXPECT_EQ(w->Text1(1)->text(), plat::formatNumber(2.9, 1));
+
+    w->Command4->click();
+
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    ASSERT_EQ(buchstaben(), QStringLiteral("PWTZS"));
+    EXPECT_EQ(von('S').first(), satz('S', s));
+    EXPECT_EQ(w->LedModus, 0x85);
 }
 
 TEST_F(DownloadUzi1, POhneQuittungHinterlaesstAuslasszeilen)

@@ -3,6 +3,7 @@
 // cases that need the one-second deadline are grouped in the tables at the
 // end.
 #include "support/AmGeraet.h"
+#include "support/GeraetekurveNachUpload.h"
 #include "devices/windows/fahrtregler3_1/Fahrtregler3_1.h"
 #include "devices/windows/fahrtregler3_1/Sim3_1.h"
 
@@ -112,6 +113,15 @@ TEST_F(Austausch3_1, UploadZeigtAllesUndDerDownloadGibtDieSaetzeByteGleichZuruec
     EXPECT_EQ(w->Label7->text(),
               QStringLiteral("- Statusanzeige - 0x02 0x53 0xFF 0x01 0x02 0x03 0x04 0x05 0x06 0x03 ") + Erfolg);
 }
+
+class Kurve3_1 : public GeraetekurveNachUpload<Fahrtregler3_1, Sim3_1> {};
+
+TEST_P(Kurve3_1, ErsterUploadZeichnetDieGeraetekurveErstMitDerKurvendatei)
+{
+    ersterUploadZeichnetErstMitDerKurvendatei(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zustand, Kurve3_1, ::testing::Bool(), werkszustandName);
 
 TEST_F(Austausch3_1, FalscheKennungNenntBeideUndBeendetDenUpload)
 {

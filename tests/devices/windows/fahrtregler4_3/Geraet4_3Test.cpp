@@ -1,6 +1,7 @@
 // Upload and download of the 4_3 window end to end: the window's own serial
 // control on a pseudo-terminal, the simulated 4_3 controller on the other side.
 #include "support/AmGeraet.h"
+#include "support/GeraetekurveNachUpload.h"
 #include "devices/windows/fahrtregler4_3/Fahrtregler4_3.h"
 #include "devices/windows/fahrtregler4_3/Sim4_3.h"
 
@@ -156,6 +157,15 @@ TEST_F(Geraet4_3, VerlorenerPunktBleibtAnSeinerNummer)
     EXPECT_EQ(w->IstKennlinie[40], Sim4_3::standardPunkt(40));
     EXPECT_TRUE(w->Command4->isEnabled());
 }
+
+class Kurve4_3 : public GeraetekurveNachUpload<Fahrtregler4_3, Sim4_3> {};
+
+TEST_P(Kurve4_3, ErsterUploadZeichnetDieGeraetekurveErstMitDerKurvendatei)
+{
+    ersterUploadZeichnetErstMitDerKurvendatei(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zustand, Kurve4_3, ::testing::Bool(), werkszustandName);
 
 struct Werkszustandsfall {
     const char* name;

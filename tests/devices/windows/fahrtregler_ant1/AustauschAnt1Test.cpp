@@ -1,6 +1,7 @@
 // Upload and download of the Ant 1 window end to end against the simulated
 // Ant 1 on a pseudo-terminal.
 #include "support/AmGeraetVerbunden.h"
+#include "support/GeraetekurveNachUpload.h"
 #include "devices/windows/fahrtregler_ant1/FahrtreglerAnt1.h"
 #include "devices/windows/fahrtregler_ant1/SimAnt1.h"
 
@@ -74,6 +75,60 @@ TEST_F(AustauschAnt1, Modus3MitPauseNachDem03WirdGanzGelesen)
     EXPECT_TRUE(w->Option3->isChecked());
     EXPECT_FALSE(w->Check3->isChecked());
 }
+
+// A drive mode without a button (low bits 5 or more) selects Option1(0).
+// The steering flag box stays usable (the mode was not 0) and shows the flag
+// as the mode variable holds it afterwards: Option1(0)'s click, when it runs,
+// sets the mode to 0 and so clears the flag; with Option1(0) selected before,
+// no click runs and the device's flag shows. The next download sends mode 0
+// without the flag.
+struct Flaggenfall {
+    const char* name;
+    int vorher; // d2 of the upload before
+    int knopfVorher; // the Option1 button that upload selects
+    int d2;
+    bool haken;
+};
+void PrintTo(const Flaggenfall& f, std::ostream* os) { *os << f.name; }
+
+class AustauschAnt1Flagge : public AustauschAnt1, public ::testing::WithParamInterface<Flaggenfall> {};
+
+TEST_P(AustauschAnt1Flagge, ModusOhneKnopfLaesstDieFlaggeBedienbar)
+{
+    const Flaggenfall f = GetParam();
+    auto satz = [](int d2) { return QByteArray::fromHex("ff") + char(d2) + QByteArray::fromHex("03010affff"); };
+    modell().setSatz('P', satz(f.vorher));
+    w->Command3->click();
+    ASSERT_TRUE(w->Option1(f.knopfVorher)->isChecked());
+
+    modell().setSatz('P', satz(f.d2));
+    w->Command3->click();
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    EXPECT_TRUE(w->Option1(0)->isChecked());
+    EXPECT_TRUE(w->Check6->isEnabled());
+    EXPECT_EQ(w->Check6->isChecked(), f.haken);
+
+    modell().leereEmpfang();
+    w->Command4->click();
+    EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join('|').toStdString();
+    EXPECT_EQ(modell().empfangen('P'), QList<QByteArray>{satz(0x00)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, AustauschAnt1Flagge,
+                         ::testing::Values(Flaggenfall{"Modus5NachGesetzterFlagge", 0x83, 3, 0x05, false},
+                                           Flaggenfall{"Modus5MitFlaggeNachModus3", 0x03, 3, 0x85, false},
+                                           Flaggenfall{"Modus5MitFlaggeNachModus0", 0x00, 0, 0x85, true},
+                                           Flaggenfall{"Modus7FMitFlaggeNachModus0", 0x00, 0, 0xFF, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class KurveAnt1 : public GeraetekurveNachUpload<FahrtreglerAnt1, SimAnt1> {};
+
+TEST_P(KurveAnt1, ErsterUploadZeichnetDieGeraetekurveErstMitDerKurvendatei)
+{
+    ersterUploadZeichnetErstMitDerKurvendatei(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zustand, KurveAnt1, ::testing::Bool(), werkszustandName);
 
 TEST_F(AustauschAnt1, UngueltigeDauerVerweigertAuchImWerkszustand)
 {

@@ -1,6 +1,7 @@
 // Upload, download and live status of the Ant 2 window end to end against
 // the simulated Ant 2 on a pseudo-terminal.
 #include "support/AmGeraetVerbunden.h"
+#include "support/GeraetekurveNachUpload.h"
 #include "devices/windows/fahrtregler_ant2/FahrtreglerAnt2.h"
 #include "devices/windows/fahrtregler_ant2/SimAnt2.h"
 
@@ -83,6 +84,15 @@ TEST_F(AustauschAnt2, RundreiseStufe3MitEigenemMischerByteGleich)
     EXPECT_EQ(modell().punkte('A').at(31), 4);
     EXPECT_TRUE(w->Label7->text().endsWith(Erfolg));
 }
+
+class KurveAnt2 : public GeraetekurveNachUpload<FahrtreglerAnt2, SimAnt2> {};
+
+TEST_P(KurveAnt2, ErsterUploadZeichnetDieGeraetekurveErstMitDerKurvendatei)
+{
+    ersterUploadZeichnetErstMitDerKurvendatei(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zustand, KurveAnt2, ::testing::Bool(), werkszustandName);
 
 struct Datumsfall {
     const char* datum;

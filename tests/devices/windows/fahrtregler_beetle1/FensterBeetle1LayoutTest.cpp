@@ -588,7 +588,9 @@ TEST_F(FensterBeetle1, KennlinienfileWirdGelesenUndGezeichnet)
     EXPECT_EQ(w->Picture1->segments().size(), 40);
 }
 
-TEST_F(FensterBeetle1, GeraetekurveMitHoechstensZweiPunktenBleibtStehen)
+// A device curve of two points or fewer is no curve the device holds: the
+// picture is cleared rather than left showing the curve drawn before.
+TEST_F(FensterBeetle1, GeraetekurveMitHoechstensZweiPunktenWirdGeloescht)
 {
     eigeneWerte();
     w->IstAnzahl = 40;
@@ -600,7 +602,7 @@ TEST_F(FensterBeetle1, GeraetekurveMitHoechstensZweiPunktenBleibtStehen)
     EXPECT_EQ(w->Picture2->segments().size(), 39);
     w->IstAnzahl = 2;
     w->SetzeKennlinie();
-    EXPECT_EQ(w->Picture2->segments().size(), 39);
+    EXPECT_TRUE(w->Picture2->segments().isEmpty());
 }
 
 TEST_F(FensterBeetle1, AkkutypBeimVerlassenAngewandt)
