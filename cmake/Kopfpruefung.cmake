@@ -47,18 +47,20 @@ function(zul_kopfpruefung name)
   target_link_libraries(${name} PRIVATE ${arg_SICHT})
 endfunction()
 
-# The check of the whole tree (a target for each library, and kopfpruefung
-# for them all): the headers of each library with its view (the folder each
-# library offers, see Kopfdateien.cmake), the tests' headers with the view of
-# the tests, the fuzz targets' headers with theirs. A product header no
-# library owns stops cmake.
+# The check of the whole tree (a target for each library and each view, and
+# kopfpruefung for them all): the headers of each library with its view (the
+# folder each library offers, see Kopfdateien.cmake); those of the fuzz
+# targets, the benchmark and the tests with the view of the programs made
+# from their folder. A header in the libraries' folders that no library owns
+# stops cmake.
 function(zul_kopfpruefung_alle)
   set(generiert ${PROJECT_BINARY_DIR}/generated)
+  add_custom_target(kopfpruefung)
+
   get_property(bibliotheken GLOBAL PROPERTY ZUL_KOPFDATEIEN_BIBLIOTHEKEN)
   file(GLOB_RECURSE produkt CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/devices/*.h
-    ${PROJECT_SOURCE_DIR}/tools/*.h ${PROJECT_SOURCE_DIR}/bench/*.h)
-  add_custom_target(kopfpruefung)
+    ${PROJECT_SOURCE_DIR}/tools/*.h)
   foreach(bibliothek ${bibliotheken})
     get_property(ordner GLOBAL PROPERTY ZUL_KOPFDATEIEN_ORDNER_${bibliothek})
     set(koepfe)
@@ -79,15 +81,27 @@ function(zul_kopfpruefung_alle)
     message(FATAL_ERROR "No library owns these headers (zul_kopfdateien):\n  ${produkt}")
   endif()
 
-  if(TARGET zul_testsupport)
-    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.h)
-    file(GLOB_RECURSE fuzz CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/fuzz/*.h)
-    if(fuzz)
-      list(REMOVE_ITEM tests ${fuzz})
-      zul_kopfpruefung(kopfpruefung_fuzz SICHT zul_devices ORDNER ${PROJECT_SOURCE_DIR} ${generiert} KOEPFE ${fuzz})
-      add_dependencies(kopfpruefung kopfpruefung_fuzz)
+  # folder | the target whose view its programs have (they see the whole tree);
+  # a header goes with the first folder that holds it.
+  set(sichten
+    "tests/fuzz | zul_devices"
+    "bench      | zul_fenstertafel"
+    "tests      | zul_testsupport")
+  set(erledigt)
+  foreach(sicht ${sichten})
+    string(REPLACE "|" ";" teile "${sicht}")
+    list(TRANSFORM teile STRIP)
+    list(GET teile 0 ordner)
+    list(GET teile 1 ziel)
+    file(GLOB_RECURSE koepfe CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${ordner}/*.h)
+    if(koepfe AND erledigt)
+      list(REMOVE_ITEM koepfe ${erledigt})
     endif()
-    zul_kopfpruefung(kopfpruefung_tests SICHT zul_testsupport ORDNER ${PROJECT_SOURCE_DIR} ${generiert} KOEPFE ${tests})
-    add_dependencies(kopfpruefung kopfpruefung_tests)
-  endif()
+    if(koepfe AND TARGET ${ziel})
+      string(MAKE_C_IDENTIFIER "${ordner}" name)
+      zul_kopfpruefung(kopfpruefung_${name} SICHT ${ziel} ORDNER ${PROJECT_SOURCE_DIR} ${generiert} KOEPFE ${koepfe})
+      add_dependencies(kopfpruefung kopfpruefung_${name})
+    endif()
+    list(APPEND erledigt ${koepfe})
+  endforeach()
 endfunction()
