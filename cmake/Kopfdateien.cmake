@@ -18,4 +18,7 @@ function(zul_kopfdateien ziel)
   file(REMOVE ${wurzel}/${pfad})
   file(CREATE_LINK ${quelle} ${wurzel}/${pfad} SYMBOLIC)
   target_include_directories(${ziel} PUBLIC ${wurzel})
+  # For the check that each header compiles on its own (Kopfpruefung.cmake).
+  set_property(GLOBAL APPEND PROPERTY ZUL_KOPFDATEIEN_BIBLIOTHEKEN ${ziel})
+  set_property(GLOBAL PROPERTY ZUL_KOPFDATEIEN_ORDNER_${ziel} ${quelle})
 endfunction()

@@ -115,28 +115,6 @@ bool DeviceLink::senden(const QByteArray& frame)
     return m_port->output(frame);
 }
 
-namespace {
-// Keeps a window alive while one of its handlers waits: an unloading during
-// the wait still runs (hides the window, ends the wait), but the window is
-// destroyed only after the handler has returned.
-class Festhalten {
-public:
-    explicit Festhalten(QObject* fenster) : m_form(qobject_cast<plat::Form*>(fenster))
-    {
-        if (m_form)
-            m_form->haltenBeginnen();
-    }
-    ~Festhalten()
-    {
-        if (m_form)
-            m_form->haltenBeenden();
-    }
-
-private:
-    QPointer<plat::Form> m_form;
-};
-} // namespace
-
 void DeviceLink::warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs,
                        std::function<bool(QIODevice&)> lohnt)
 {
@@ -155,6 +133,26 @@ void DeviceLink::warte(plat::Wait& wait, const std::function<bool()>& pass, qint
 // and its events are handled, after the frame has gone out, and the next
 // frame follows the reply at once.
 class DeviceLink::Warten {
+    // Keeps a window alive while one of its handlers waits: an unloading during
+    // the wait still runs (hides the window, ends the wait), but the window is
+    // destroyed only after the handler has returned.
+    class Festhalten {
+    public:
+        explicit Festhalten(QObject* fenster) : m_form(qobject_cast<plat::Form*>(fenster))
+        {
+            if (m_form)
+                m_form->haltenBeginnen();
+        }
+        ~Festhalten()
+        {
+            if (m_form)
+                m_form->haltenBeenden();
+        }
+
+    private:
+        QPointer<plat::Form> m_form;
+    };
+
 public:
     explicit Warten(DeviceLink& l) : m_link(l), m_halten(l.m_fenster)
     {

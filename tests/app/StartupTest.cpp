@@ -182,13 +182,14 @@ TEST_F(Startup, MenusPerEdition)
     EXPECT_EQ(w.eintrag("Menue102z")->text(), "Fahrtregler Kandor9 1 / 2  parametrieren");
 
     // Entries open their windows; one whose window this build lacks is greyed.
-    for (const QString& n : {"Menue102q", "Menue101", "Menue101b", "Menue201", "Menue202", "Menue204",
-                             "Menue901", "Menue103", "Menue909"})
-        EXPECT_TRUE(w.eintrag(n)->isEnabled()) << n.toStdString();
+    for (const char* n : {"Menue102q", "Menue101", "Menue101b", "Menue201", "Menue202", "Menue204", "Menue901",
+                          "Menue103", "Menue909"})
+        EXPECT_TRUE(w.eintrag(QString::fromLatin1(n))->isEnabled()) << n;
     const QStringList ohneFenster = {"Menue103", "Menue909", "Menue901"}; // handled by the main window
     for (const QString& n : alle)
-        if (!w.eintrag(n)->isSeparator())
+        if (!w.eintrag(n)->isSeparator()) {
             EXPECT_EQ(w.eintrag(n)->isEnabled(), HatFenster(n) || ohneFenster.contains(n)) << n.toStdString();
+        }
 
     run(w, "ZUL");
     for (const QString& n : alle)

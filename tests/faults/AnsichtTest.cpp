@@ -193,8 +193,9 @@ TEST_P(Ansicht, DieTabfolgeFolgtDerLage)
             const int hier = istRechts(k) ? 2 : aufSeite(k) ? 1 : 0;
             // A control of the fixed area below the page comes after it.
             const bool unterDerSeite = hier == 0 && oben(k) >= seitenUnten;
-            if (!unterDerSeite)
+            if (!unterDerSeite) {
                 EXPECT_GE(hier, abschnitt) << steuername(k).toStdString() << " comes after a control of a later part";
+            }
             if (!unterDerSeite)
                 abschnitt = qMax(abschnitt, hier);
             if (i == 0)

@@ -206,11 +206,13 @@ TEST_F(Stoerfall4_7, BinaryAndHugeCurveFilesAreReadBoundedWhileTheWindowRuns)
         plat::waitMs(20);
         EXPECT_GT(ticks, 0);
         EXPECT_EQ(w->SollAnzahl, f.anzahl);
-        if (f.anzahl == 41)
+        if (f.anzahl == 41) {
             EXPECT_EQ(std::vector<short>(w->SollKennlinie.begin() + 1, w->SollKennlinie.begin() + 42), erste);
-        if (f.anzahl == 2)
+        }
+        if (f.anzahl == 2) {
             EXPECT_EQ(std::vector<short>(w->SollKennlinie.begin() + 1, w->SollKennlinie.begin() + 3),
                       (std::vector<short>{12, 34}));
+        }
     }
 }
 

@@ -31,8 +31,9 @@ TEST_P(Tafel, JedeKetteLaeuftOhneMeldung)
         if (b->knopf(k))
             ketten.push_back(k);
     for (const Fenstereintrag& e : fenstertafel())
-        if (e.name == GetParam())
+        if (e.name == GetParam()) {
             EXPECT_EQ(e.ketten, ketten);
+        }
 
     ASSERT_TRUE(b->verbinden()) << texte().toStdString();
     ASSERT_TRUE(b->hochladen()) << texte().toStdString();
@@ -128,8 +129,9 @@ TEST_P(Tafel, WiederGeoeffnetBehaeltWasDieLadungNichtSetzt)
     ASSERT_TRUE(b->hochladen()) << texte().toStdString();
     const std::map<QString, QString> geraet = anzeige(b->fenster());
     const Geraetezustand zustand = b->fenster()->Zustand();
-    if (dynamic_cast<Sollkurve*>(b->fenster()))
+    if (dynamic_cast<Sollkurve*>(b->fenster())) {
         ASSERT_GT(zustand.IstAnzahl, 0);
+    }
     // A file curve read in.
     Sollkurve datei;
     if (a.vollerDownload) {
@@ -162,8 +164,9 @@ TEST_P(Tafel, WiederGeoeffnetBehaeltWasDieLadungNichtSetzt)
     }
     const Geraetezustand& z = w->Zustand();
     verschieden += zustand.FirmwareVersion != startzustand.FirmwareVersion;
-    if (!a.ladungSetztAlles)
+    if (!a.ladungSetztAlles) {
         EXPECT_GT(verschieden, 0) << "the device's values all equal the start values: the test shows nothing";
+    }
 
     const Geraetezustand& soll = a.ladungSetztAlles ? startzustand : zustand;
     EXPECT_EQ(z.FirmwareVersion, soll.FirmwareVersion);
@@ -297,8 +300,9 @@ TEST_P(Wandler, HochladenUndVollerDownloadWartenAufDieFreigabeDesWandlers)
     EXPECT_EQ(sim.wandlerFreigaben() - freigaben0, antworten);
     for (const QList<DeviceSim::Frame>& kette : {hoch, sim.frames()}) {
         for (int i = 0; i < kette.size(); ++i)
-            if (kette[i].antwortEndeUs > 0)
+            if (kette[i].antwortEndeUs > 0) {
                 EXPECT_GE(kette[i].antwortEndeUs - kette[i].ankunftUs, timerMs * 1000) << i;
+            }
     }
 }
 

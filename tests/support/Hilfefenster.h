@@ -6,6 +6,7 @@
 #include "app/Testbrowser.h"
 #include "app/core/Grund.h"
 #include "devices/chassis/StatusWindow.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"

@@ -235,8 +235,9 @@ TEST_P(Ketten, UploadSendetGenauDieAbfragenUndParstAmVersatzDerFamilie)
     EXPECT_EQ(w->Label3->text(), QString::fromLatin1(f.datum));
     EXPECT_EQ(w->FirmwareStufe, f.stufe);
     EXPECT_EQ(w->IstAnzahl, f.kurve ? 40 : 0);
-    if (f.kurve)
+    if (f.kurve) {
         EXPECT_EQ(w->IstKennlinie[40], 120);
+    }
     EXPECT_EQ(w->anzeigen, 1);
     EXPECT_TRUE(w->Command4->isEnabled());
     EXPECT_TRUE(scripted().texts().isEmpty()) << scripted().texts().join(QLatin1Char('/')).toStdString();

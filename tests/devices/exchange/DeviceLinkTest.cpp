@@ -330,13 +330,13 @@ TEST_F(DeviceLinkTest, SecondChainOfTheWindowIsRefusedWhileOneWaits)
             ++verweigert;
             return;
         }
-        erster = fenster->link.abfrage(Schritt{DeviceLink::Abfrage('P'), 12, Laengenregel{12, 'P'}});
+        erster = fenster->link.abfrage(Schritt{DeviceLink::Abfrage('P'), 12, Laengenregel{12, 'P'}, {}, QString()});
     };
     QTimer::singleShot(60, fenster, [this] {
         fenster->Command[3]->click(); // a second upload
         fenster->Command[5]->click(); // another handler
         EXPECT_FALSE(DeviceLink::Kette(fenster->link)) << "a second chain of the window is refused";
-        const Austausch e = fenster->link.abfrage(Schritt{DeviceLink::Abfrage('W'), 12});
+        const Austausch e = fenster->link.abfrage(Schritt{DeviceLink::Abfrage('W'), 12, {}, {}, QString()});
         EXPECT_TRUE(e.abgebrochen);
         QString antwort;
         EXPECT_FALSE(fenster->link.SendeKommando(QStringLiteral("A"), QString(), QString(), antwort));

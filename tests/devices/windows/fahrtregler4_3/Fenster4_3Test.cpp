@@ -169,8 +169,9 @@ auto steuerungZeigt(int option, bool flagAktiv, bool flag, short zurueck)
     return [=](Fahrtregler4_3* w) {
         EXPECT_TRUE(w->Option1(option)->isChecked());
         EXPECT_EQ(w->Check6->isEnabled(), flagAktiv);
-        if (flagAktiv)
+        if (flagAktiv) {
             EXPECT_EQ(w->Check6->isChecked(), flag);
+        }
         EXPECT_EQ(w->Steuerungsart, zurueck);
     };
 }

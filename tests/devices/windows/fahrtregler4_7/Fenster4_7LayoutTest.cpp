@@ -449,8 +449,6 @@ TEST(Sprachtabelle, SpalteMitTextenWirdAngewandtFehlendeBleibt)
     Grund::Sprache = 0;
 }
 
-} // namespace
-
 // Qt's own texts follow the window's language: the standard buttons of a real
 // question box, as the dialog service shows it, read German, English once the
 // window switched to English, German again after switching back.
@@ -470,3 +468,5 @@ TEST_F(Fenster4_7, DieKnoepfeDerMeldungsfensterSprechenDieSpracheDesFensters)
     w->SetSprache(0);
     EXPECT_EQ(knoepfe(), (QStringList{"&Ja", "&Nein", "OK"}));
 }
+
+} // namespace

@@ -200,10 +200,12 @@ TEST_P(Upload4_7Buchstabe, FremderBuchstabe)
 
     if (f.gelingt) {
         EXPECT_TRUE(scripted().texts().isEmpty());
-        if (f.satz == 'S')
+        if (f.satz == 'S') {
             EXPECT_EQ(w->Zellenzahl, 5);
-        if (f.satz == 'G')
+        }
+        if (f.satz == 'G') {
             EXPECT_TRUE(w->KreuzmischerAktiv);
+        }
     } else {
         EXPECT_EQ(scripted().texts(), fehlermeldungen({9}));
     }

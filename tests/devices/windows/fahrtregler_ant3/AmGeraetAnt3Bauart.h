@@ -5,6 +5,7 @@
 // starts from the variables of a program start. Fenster is the window class,
 // Sim the device's simulator (with familie() and a constructor from a
 // Familie).
+#include "devices/chassis/Geraetefenster.h"
 #include "devices/chassis/StatusWindow.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
