@@ -79,6 +79,7 @@ constexpr double ZielBodenFaktor = 3.0; // the tool's CPU share at most this man
 constexpr double ZielWarteCpuMs = 5.0;
 constexpr double ZielFlutAnteil = 0.25;
 constexpr long ZielHwmKb = 80 * 1024;
+constexpr int RundlaufRunden = 100; // round trips measured after each chain
 
 struct Messung {
     int bytes = 0; // on the line, both ways
@@ -96,11 +97,16 @@ struct Messung {
     double bodenCpuMs = 0;
     double bodenWandMs = 0;
     bool bodenGemessen = false;
+    // The host's part of every gap: the median round trip of a pseudo-terminal
+    // between two plain threads, measured right after the floor.
+    double rundlaufMs = 0;
     double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
     double cpuAnteil() const { return cpuMs / wandMs; }
     double bodenAnteil() const { return bodenWandMs > 0 ? bodenCpuMs / bodenWandMs : 0.0; }
     // The tool's share of its wall time over the floor's.
     double ueberBoden() const { return bodenAnteil() > 0 ? cpuAnteil() / bodenAnteil() : 0.0; }
+    // The tool's own share of a gap: the median gap less the round trip.
+    double eigenanteilMs() const { return reaktionMedianMs - rundlaufMs; }
 };
 
 // Counts the paints of a widget.
@@ -164,6 +170,48 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
         m.reaktionMaxMs = reaktion.back();
     }
     return m;
+}
+
+// What one exchange costs the machine without the tool: a byte from one
+// thread through a pseudo-terminal to another and a frame back, two
+// wake-ups. Its median is part of every gap; on a virtual machine it moves
+// with the host's load, so it is measured right after each chain.
+double ptyRundlaufUs(int runden)
+{
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return -1;
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+    std::thread gegenueber([slave, runden] {
+        char b[64];
+        for (int i = 0; i < runden; ++i) {
+            pollfd p{slave, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0 || ::read(slave, b, sizeof b) <= 0
+                || ::write(slave, "\x02K\x01\x02\x03", 5) != 5)
+                return;
+        }
+    });
+    std::vector<double> zeiten;
+    char b[64];
+    for (int i = 0; i < runden; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const auto t0 = std::chrono::steady_clock::now();
+        if (::write(master, "\x06", 1) != 1)
+            break;
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 2000) <= 0)
+            break;
+        zeiten.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        (void)::read(master, b, sizeof b);
+    }
+    gegenueber.join();
+    ::close(master);
+    ::close(slave);
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten.empty() ? -1 : zeiten[zeiten.size() / 2];
 }
 
 double threadCpuMs()
@@ -232,13 +280,13 @@ double median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %8s %8s %6s\n";
+const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %7s %8s %8s %6s\n";
 
 void zeile(const std::string& fenster, const char* kette, int lauf, const Messung& m)
 {
-    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %5.2f %% %7.2f %7.3f %8.1f %8.1f %6d\n",
+    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %5.2f %% %7.2f %7.3f %7.3f %8.1f %8.1f %6d\n",
                 fenster.c_str(), kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs,
-                100.0 * m.cpuAnteil(), 100.0 * m.bodenAnteil(), m.ueberBoden(), m.reaktionMedianMs,
+                100.0 * m.cpuAnteil(), 100.0 * m.bodenAnteil(), m.ueberBoden(), m.reaktionMedianMs, m.rundlaufMs,
                 m.reaktionSummeMs, m.reaktionMaxMs, m.malen);
     std::fflush(stdout);
 }
@@ -268,18 +316,20 @@ struct Ergebnis {
         return std::all_of(laeufe.begin(), laeufe.end(), [](const Messung& m) { return m.bodenGemessen; });
     }
     double lueckeMs() const { return med([](const Messung& m) { return m.reaktionMedianMs; }); }
-    // The median gap less what the host alone needs for it.
-    double eigenanteilMs(double rundlaufMs) const { return lueckeMs() - rundlaufMs; }
-    bool erfuellt(double rundlaufMs) const
+    double rundlaufMs() const { return med([](const Messung& m) { return m.rundlaufMs; }); }
+    // The median of the runs' own shares: each run's gaps less the round trip
+    // measured right after them, under the same load.
+    double eigenanteilMs() const { return med([](const Messung& m) { return m.eigenanteilMs(); }); }
+    bool erfuellt() const
     {
-        return !fehlgeschlagen && !laeufe.empty() && bodenGemessen() && eigenanteilMs(rundlaufMs) <= ZielEigenanteilMs
+        return !fehlgeschlagen && !laeufe.empty() && bodenGemessen() && eigenanteilMs() <= ZielEigenanteilMs
                && ueberBoden() <= ZielBodenFaktor;
     }
 };
 
 struct Einstellung {
     int latenzMs = 2;
-    int laeufe = 3;
+    int laeufe = 5;
     int abstandUs = 1040;
     bool gezeigt = true;
 };
@@ -326,6 +376,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             break;
         }
         missBoden(sim, mh.bytes, mh);
+        mh.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
         zeile(eintrag.name, "upload", lauf, mh);
         if (lauf == 1 && w->Statuslabel())
             std::printf("%-22s status window after the upload: %d characters\n", eintrag.name.c_str(),
@@ -345,6 +396,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             break;
         }
         missBoden(sim, mr.bytes, mr);
+        mr.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
         zeile(eintrag.name, "download", lauf, mr);
         runter.laeufe.push_back(mr);
     }
@@ -419,48 +471,6 @@ Warten missWarten(Fensterbedienung& b, const std::string& name)
 } // namespace
 
 
-// What one exchange costs the machine without the tool: a byte from one
-// thread through a pseudo-terminal to another and a frame back, two
-// wake-ups. Its median is part of every gap measured above; on a virtual
-// machine it moves with the host's load.
-double ptyRundlaufUs()
-{
-    int master = -1, slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-        return -1;
-    termios t{};
-    ::tcgetattr(slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-    constexpr int Runden = 200;
-    std::thread gegenueber([slave] {
-        char b[64];
-        for (int i = 0; i < Runden; ++i) {
-            pollfd p{slave, POLLIN, 0};
-            if (::poll(&p, 1, 2000) <= 0 || ::read(slave, b, sizeof b) <= 0
-                || ::write(slave, "\x02K\x01\x02\x03", 5) != 5)
-                return;
-        }
-    });
-    std::vector<double> runden;
-    char b[64];
-    for (int i = 0; i < Runden; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        const auto t0 = std::chrono::steady_clock::now();
-        if (::write(master, "\x06", 1) != 1)
-            break;
-        pollfd p{master, POLLIN, 0};
-        if (::poll(&p, 1, 2000) <= 0)
-            break;
-        runden.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-        (void)::read(master, b, sizeof b);
-    }
-    gegenueber.join();
-    ::close(master);
-    ::close(slave);
-    std::sort(runden.begin(), runden.end());
-    return runden.empty() ? -1 : runden[runden.size() / 2];
-}
 
 // ---- A USB-to-serial converter, modelled -------------------------------------------
 //
@@ -630,15 +640,11 @@ int main(int argc, char** argv)
                 e.abstandUs, e.latenzMs, e.laeufe, qPrintable(QApplication::platformName()),
                 e.gezeigt ? "shown" : "hidden", int(auswahl.size()), int(fenstertafel().size()));
     std::printf(KopfFormat, "window", "chain", "run", "wall ms", "wire ms", "lat ms", "ratio", "cpu ms", "cpu/wall",
-                "floor", "x floor", "gap ms", "gaps ms", "max gap", "paints");
+                "floor", "x floor", "gap ms", "rtt ms", "gaps ms", "max gap", "paints");
 
-    // The host's share of every gap, before and after the windows.
-    const double rundlaufVorherUs = ptyRundlaufUs();
     std::vector<Ergebnis> ergebnisse;
     for (const Fenstereintrag* f : auswahl)
         missFenster(*f, e, ordner, ergebnisse);
-    const double rundlaufNachherUs = ptyRundlaufUs();
-    const double rundlaufMs = (rundlaufVorherUs + rundlaufNachherUs) / 2.0 / 1000.0;
 
     // The waits on the 4_7 window when it ran, else on the first.
     size_t wartFenster = 0;
@@ -656,32 +662,37 @@ int main(int argc, char** argv)
         geladen += b->geladen();
 
     std::printf("\nsummary (medians over %d runs)\n", e.laeufe);
-    std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s  %s\n", "window", "chain", "wall ms", "wire ms",
-                "lat ms", "ratio", "cpu/wall", "floor", "x floor", "gap ms", "own ms", "target");
+    std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s  %s\n", "window", "chain", "wall ms", "wire ms",
+                "lat ms", "ratio", "cpu/wall", "floor", "x floor", "gap ms", "rtt ms", "own ms", "target");
     bool ziele = true;
     std::vector<double> boeden;
+    std::vector<double> rundlaeufe;
     for (const Ergebnis& r : ergebnisse) {
-        const bool ok = r.erfuellt(rundlaufMs);
+        const bool ok = r.erfuellt();
         ziele = ziele && ok;
         if (r.laeufe.empty()) {
-            std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s  FAILED\n", r.fenster.c_str(), r.kette, "-",
-                        "-", "-", "-", "-", "-", "-", "-", "-");
+            std::printf("%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s  FAILED\n", r.fenster.c_str(), r.kette,
+                        "-", "-", "-", "-", "-", "-", "-", "-", "-", "-");
             continue;
         }
         boeden.push_back(r.bodenAnteil());
-        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %5.2f %% %7.2f %7.3f %7.3f  %s\n", r.fenster.c_str(),
+        rundlaeufe.push_back(r.rundlaufMs());
+        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %5.2f %% %7.2f %7.3f %7.3f %7.3f  %s\n", r.fenster.c_str(),
                     r.kette, r.med([](const Messung& m) { return m.wandMs; }),
                     r.med([](const Messung& m) { return m.leitungMs; }),
                     r.med([](const Messung& m) { return m.latenzMs; }), r.verhaeltnis(), 100.0 * r.cpuAnteil(),
-                    100.0 * r.bodenAnteil(), r.ueberBoden(), r.lueckeMs(), r.eigenanteilMs(rundlaufMs),
+                    100.0 * r.bodenAnteil(), r.ueberBoden(), r.lueckeMs(), r.rundlaufMs(), r.eigenanteilMs(),
                     ok                     ? "met"
                     : r.fehlgeschlagen     ? "FAILED"
                     : !r.bodenGemessen()   ? "NO FLOOR"
                                            : "MISSED");
     }
-    std::printf("\npseudo-terminal round trip without the tool (part of every gap): median %.0f us before the "
-                "windows, %.0f us after; own ms = gap ms - %.3f ms\n",
-                rundlaufVorherUs, rundlaufNachherUs, rundlaufMs);
+    if (!rundlaeufe.empty())
+        std::printf("\nrtt: the round trip of a pseudo-terminal between two plain threads (part of every gap), "
+                    "measured right after each chain's floor: %.0f .. %.0f us (median %.0f us); own ms = the "
+                    "median over the runs of each run's gap less its round trip\n",
+                    1000.0 * *std::min_element(rundlaeufe.begin(), rundlaeufe.end()),
+                    1000.0 * *std::max_element(rundlaeufe.begin(), rundlaeufe.end()), 1000.0 * median(rundlaeufe));
     if (!boeden.empty())
         std::printf("floor: a plain reader thread (poll, then read, on the slave; no Qt) receiving from the same "
                     "simulator a paced stream as long as each chain's traffic: %.2f .. %.2f %% of wall (median "

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QEvent>
 #include <QIODevice>
+#include <QPointer>
 #include <QTime>
 #include <ctime>
 
@@ -32,7 +35,51 @@ void setClock(Clock* c) { g_clock = c ? c : &g_realClock; }
 namespace {
 int g_doEvents = 0;     // DoEvents calls running
 int g_wokenWaits = 0;   // waits woken in their event loop that have not returned yet
+
+// The application quitting: once it has, every wait returns after one more
+// check. Qt tells no one but its running event loops (a loop entered after
+// the quit returns at once), and a wait runs none of its own; it notes the
+// Quit event the application handles (closing the last window, quit()) and
+// asks a loop then whether the quit went through. The program's own end
+// closes every port before it quits, which ends the waits on its own.
+bool g_quitGesehen = false;
+bool g_beendet = false;
+
+class Quitwaechter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Quit && o == QCoreApplication::instance())
+            g_quitGesehen = true;
+        return false;
+    }
+};
+
+void quitBeobachten()
+{
+    static QPointer<QCoreApplication> beobachtet;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || beobachtet == app)
+        return;
+    beobachtet = app;
+    g_quitGesehen = g_beendet = false;
+    app->installEventFilter(new Quitwaechter(app));
 }
+
+bool anwendungEndet()
+{
+    if (!g_beendet && !g_quitGesehen)
+        return false;
+    g_quitGesehen = false;
+    // A loop entered after the quit returns -1 at once; otherwise (the quit
+    // was refused) the event posted here ends it after one pass.
+    QEventLoop probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::Quit));
+    g_beendet = probe.exec() != 0;
+    return g_beendet;
+}
+} // namespace
 
 void DoEvents()
 {
@@ -88,8 +135,7 @@ void Wait::wake()
 {
     if (m_sleeping && !m_woken)
         ++g_wokenWaits;
-    m_woken = true;
-    m_loop.exit(0); // lost when the loop is not executing; m_woken covers that
+    m_woken = true; // the pass ends, and run() checks
 }
 
 void Wait::wakeAfter(qint64 ms)
@@ -113,6 +159,7 @@ bool Wait::bytesCameIn()
 
 bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
 {
+    quitBeobachten();
     const qint64 start = clock().monotonicMs();
     m_checks = 0;
     for (Device& d : m_devices)
@@ -135,12 +182,16 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
         if (!m_deadline.isActive())
             m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
         m_sleeping = true;
-        const int beendet = m_loop.exec(QEventLoop::AllEvents);
+        // Passes as a loop of its own would run them (timers at idle
+        // priority included), each sleeping until there is something to do.
+        while (!m_woken && !anwendungEndet())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
+                                            | QEventLoop::EventLoopExec);
         m_sleeping = false;
         if (m_woken)
             --g_wokenWaits;
-        if (beendet != 0) {
-            // The application is quitting: nested loops return at once now.
+        if (!m_woken) {
+            // The application is quitting.
             ++m_checks;
             result = check();
             break;

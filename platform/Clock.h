@@ -3,19 +3,25 @@
 // spans midnight ends on time; the seconds-since-midnight reading is kept for
 // what the windows show.
 //
-// Waiting never spins and never polls. A wait (plat::Wait) runs a local event
+// Waiting never spins and never polls. A wait (plat::Wait) runs the event
 // loop, so the windows stay responsive, and sleeps until something wakes it:
 // a signal of one of its sources (a port's readyRead or aboutToClose, a
 // port closing, a window unloading ...), its one single-shot deadline timer,
 // or one more single-shot timer the waiting code arms for a moment of its
 // own (the end of a quiet interval). An idle wait costs next to no CPU.
 //
+// It runs the event loop a pass at a time (each pass sleeps until there is
+// something to do), not a loop of its own: a loop of its own would have to be
+// left at every wake, and leaving a loop writes to the event loop's wake-up
+// descriptor, which the next pass then has to poll and read again, three
+// system calls more for every frame. A wake only notes that the wait is
+// woken; the pass it came in ends, and the wait checks.
+//
 // Two facts of Qt shape it:
-//   - QEventLoop::exit() called while the loop is not executing is lost. A
-//     wake that comes while the wait's own check runs (the check may let the
-//     window system run, and a slot may read the port) is therefore noted,
-//     and the wait checks again at once instead of going to sleep; so do
-//     bytes that came into a source device's buffer since the last check.
+//   - A wake that comes while the wait's own check runs (the check may let
+//     the window system run, and a slot may read the port) is noted, and the
+//     wait checks again at once instead of going to sleep; so do bytes that
+//     came into a source device's buffer since the last check.
 //   - Qt does not emit readyRead again while a slot connected to it still
 //     runs. A wait must therefore never run inside a readyRead slot; only
 //     the waits connect to a port's readyRead, and their slot only wakes.
@@ -109,7 +115,6 @@ private:
     bool bytesCameIn();
 
     QObject m_context;
-    QEventLoop m_loop;
     QTimer m_deadline;
     QTimer m_extra;
     bool m_woken = false;

@@ -4,7 +4,11 @@
 #include "app/core/System.h"
 #include "platform/Clock.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QWidget>
+#include <memory>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -147,6 +151,60 @@ TEST(Wait, ADisarmedExtraTimerDoesNotWake)
         400));
     // At once, on the source's signal, after the deadline.
     EXPECT_EQ(checks, 3);
+}
+
+// Quitting the application (the last window closed, quit()) ends a wait
+// that runs inside the application's loop at once, after one more check;
+// a quit a window refuses ends nothing.
+TEST(Wait, EndsWhenTheApplicationQuits)
+{
+    struct Fall {
+        const char* name;
+        bool fensterWeigertSich;
+    };
+    class Weigerer : public QWidget {
+    protected:
+        void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    };
+    for (const Fall f : {Fall{"quit", false}, Fall{"quit refused by a window", true}}) {
+        SCOPED_TRACE(f.name);
+        std::unique_ptr<Weigerer> fenster;
+        if (f.fensterWeigertSich) {
+            fenster = std::make_unique<Weigerer>();
+            fenster->show();
+        }
+        bool ergebnis = true;
+        int checks = 0;
+        qint64 dauer = -1;
+        QTimer::singleShot(0, [&] {
+            QElapsedTimer uhr;
+            uhr.start();
+            QObject quelle;
+            plat::Wait wait;
+            wait.wakeOn(&quelle, &QObject::objectNameChanged);
+            QTimer::singleShot(20, [] { QCoreApplication::postEvent(qApp, new QEvent(QEvent::Quit)); });
+            // Ends a wait the quit did not end.
+            QTimer::singleShot(600, &quelle, [&quelle] { quelle.setObjectName("x"); });
+            ergebnis = wait.run(
+                [&] {
+                    ++checks;
+                    return quelle.objectName() == QLatin1String("x");
+                },
+                5000);
+            dauer = uhr.elapsed();
+            if (f.fensterWeigertSich)
+                QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        if (f.fensterWeigertSich) {
+            EXPECT_TRUE(ergebnis);
+            EXPECT_GE(dauer, 550);
+        } else {
+            EXPECT_FALSE(ergebnis);
+            EXPECT_LT(dauer, 550);
+        }
+        EXPECT_EQ(checks, 2);
+    }
 }
 
 TEST(WaitFor, ReturnsAsSoonAsTheConditionHolds)
