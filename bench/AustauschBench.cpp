@@ -280,6 +280,16 @@ double median(std::vector<double> v)
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
+// "lo .. hi unit (median m unit)" of the values, each times faktor.
+std::string spanne(const std::vector<double>& v, double faktor, int stellen, const char* einheit)
+{
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*f .. %.*f %s (median %.*f %s)", stellen,
+                  faktor * *std::min_element(v.begin(), v.end()), stellen,
+                  faktor * *std::max_element(v.begin(), v.end()), einheit, stellen, faktor * median(v), einheit);
+    return text;
+}
+
 const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %7s %8s %8s %6s\n";
 
 void zeile(const std::string& fenster, const char* kette, int lauf, const Messung& m)
@@ -689,16 +699,14 @@ int main(int argc, char** argv)
     }
     if (!rundlaeufe.empty())
         std::printf("\nrtt: the round trip of a pseudo-terminal between two plain threads (part of every gap), "
-                    "measured right after each chain's floor: %.0f .. %.0f us (median %.0f us); own ms = the "
-                    "median over the runs of each run's gap less its round trip\n",
-                    1000.0 * *std::min_element(rundlaeufe.begin(), rundlaeufe.end()),
-                    1000.0 * *std::max_element(rundlaeufe.begin(), rundlaeufe.end()), 1000.0 * median(rundlaeufe));
+                    "measured right after each chain's floor: %s; own ms = the median over the runs of each run's "
+                    "gap less its round trip\n",
+                    spanne(rundlaeufe, 1000.0, 0, "us").c_str());
     if (!boeden.empty())
         std::printf("floor: a plain reader thread (poll, then read, on the slave; no Qt) receiving from the same "
-                    "simulator a paced stream as long as each chain's traffic: %.2f .. %.2f %% of wall (median "
-                    "%.2f %%); x floor = cpu/wall over it, median of the runs\n",
-                    100.0 * *std::min_element(boeden.begin(), boeden.end()),
-                    100.0 * *std::max_element(boeden.begin(), boeden.end()), 100.0 * median(boeden));
+                    "simulator a paced stream as long as each chain's traffic: %s of wall; x floor = cpu/wall over "
+                    "it, median of the runs\n",
+                    spanne(boeden, 100.0, 2, "%").c_str());
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());
     const bool warteOk = warten.gemessen && warten.fristErreicht && warten.antwortwartenCpuMs < ZielWarteCpuMs
                          && warten.warteCpuMs < ZielWarteCpuMs;
