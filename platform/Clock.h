@@ -26,7 +26,6 @@
 //     runs. A wait must therefore never run inside a readyRead slot; only
 //     the waits connect to a port's readyRead, and their slot only wakes.
 #include <QtGlobal>
-#include <QEventLoop>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>

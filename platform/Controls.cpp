@@ -1,4 +1,3 @@
-#include <QThreadPool>
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Twips.h"
@@ -19,6 +18,7 @@
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QLineEdit>
+#include <QThreadPool>
 
 #include <algorithm>
 

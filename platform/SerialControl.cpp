@@ -284,9 +284,7 @@ QByteArray SerialControl::input()
     if (!portOpen())
         return QByteArray();
     pull();
-    if (!m_port)
-        return QByteArray();
-    return m_inputLen > 0 ? m_port->read(m_inputLen) : m_port->readAll();
+    return inputReceived();
 }
 
 QByteArray SerialControl::inputReceived()
