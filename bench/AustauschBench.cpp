@@ -20,7 +20,10 @@
 // stream of as many bytes as the chain put on the line, paced alike,
 // measured right after the chain; the tool's share over the floor's; the
 // gaps from the last byte of an answer to the first byte of the next frame
-// (median, sum, largest); how often the status label was painted. Then the
+// (median, sum, largest); how often the status label was painted; the bytes
+// the device sent (what the tool received), how often the tool's thread
+// slept and was woken during the chain, and how often the floor's reader
+// was (both voluntary context switches). Then the
 // CPU time the tool uses while it waits: a reply wait on a silent line that
 // runs into its one-second deadline, a one-second Warte, and an upload
 // answered by a one-second flood of random bytes. Then the peak resident
@@ -60,6 +63,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <thread>
 #include <time.h>
@@ -93,6 +97,9 @@ struct Messung {
     double reaktionSummeMs = 0;
     double reaktionMaxMs = 0;
     int malen = 0; // paints of the status view
+    int geraetBytes = 0; // bytes the device sent, what the tool receives
+    long wecker = 0;     // times the tool's thread slept and was woken
+    long bodenWecker = 0;
     // The floor: the plain reader's CPU and wall time for a stream as long.
     double bodenCpuMs = 0;
     double bodenWandMs = 0;
@@ -140,9 +147,17 @@ double cpuVon(const std::function<void()>& warten)
     return programmCpuMs() - cpu0;
 }
 
+long weckerDesThreads()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_nvcsw;
+}
+
 Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<void()>& kette)
 {
     sim.leereLog();
+    const long wecker0 = weckerDesThreads();
     const DeviceSim::Verkehr v0 = sim.verkehr();
     const double cpu0 = programmCpuMs();
     const int malen0 = g_malzaehler.n;
@@ -151,10 +166,12 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
     kette();
     Messung m;
     m.malen = g_malzaehler.n - malen0;
+    m.wecker = weckerDesThreads() - wecker0;
     m.wandMs = uhr.nsecsElapsed() / 1.0e6;
     m.cpuMs = programmCpuMs() - cpu0;
     const DeviceSim::Verkehr v1 = sim.verkehr();
     m.bytes = int(v1.empfangen - v0.empfangen + v1.gesendet - v0.gesendet);
+    m.geraetBytes = int(v1.gesendet - v0.gesendet);
     m.leitungMs = double(m.bytes) * abstandUs / 1000.0;
     m.latenzMs = double(v1.antworten - v0.antworten) * latenzMs;
     const QList<DeviceSim::Frame> frames = sim.frames();
@@ -238,6 +255,7 @@ void missBoden(DeviceSim& sim, int bytes, Messung& m)
             return;
         }
         const double cpu0 = threadCpuMs();
+        const long wecker0 = weckerDesThreads();
         const auto t0 = std::chrono::steady_clock::now();
         sim.sendeUngefragt(DeviceSim::Antwort(QByteArray(bytes, '\x55')));
         char puffer[4096];
@@ -257,6 +275,7 @@ void missBoden(DeviceSim& sim, int bytes, Messung& m)
         }
         m.bodenWandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         m.bodenCpuMs = threadCpuMs() - cpu0;
+        m.bodenWecker = weckerDesThreads() - wecker0;
         ::close(fd);
     });
     leser.join();
@@ -290,14 +309,14 @@ std::string spanne(const std::vector<double>& v, double faktor, int stellen, con
     return text;
 }
 
-const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %7s %8s %8s %6s\n";
+const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %7s %8s %8s %6s %6s %6s %6s\n";
 
 void zeile(const std::string& fenster, const char* kette, int lauf, const Messung& m)
 {
-    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %5.2f %% %7.2f %7.3f %7.3f %8.1f %8.1f %6d\n",
+    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %5.2f %% %7.2f %7.3f %7.3f %8.1f %8.1f %6d %6d %6ld %6ld\n",
                 fenster.c_str(), kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs,
                 100.0 * m.cpuAnteil(), 100.0 * m.bodenAnteil(), m.ueberBoden(), m.reaktionMedianMs, m.rundlaufMs,
-                m.reaktionSummeMs, m.reaktionMaxMs, m.malen);
+                m.reaktionSummeMs, m.reaktionMaxMs, m.malen, m.geraetBytes, m.wecker, m.bodenWecker);
     std::fflush(stdout);
 }
 
@@ -650,7 +669,7 @@ int main(int argc, char** argv)
                 e.abstandUs, e.latenzMs, e.laeufe, qPrintable(QApplication::platformName()),
                 e.gezeigt ? "shown" : "hidden", int(auswahl.size()), int(fenstertafel().size()));
     std::printf(KopfFormat, "window", "chain", "run", "wall ms", "wire ms", "lat ms", "ratio", "cpu ms", "cpu/wall",
-                "floor", "x floor", "gap ms", "rtt ms", "gaps ms", "max gap", "paints");
+                "floor", "x floor", "gap ms", "rtt ms", "gaps ms", "max gap", "paints", "recv", "wakes", "fwakes");
 
     std::vector<Ergebnis> ergebnisse;
     for (const Fenstereintrag* f : auswahl)

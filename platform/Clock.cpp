@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QIODevice>
 #include <QPointer>
+#include <QSerialPort>
 #include <QTime>
 #include <ctime>
 
@@ -35,6 +36,7 @@ void setClock(Clock* c) { g_clock = c ? c : &g_realClock; }
 namespace {
 int g_doEvents = 0;     // DoEvents calls running
 int g_wokenWaits = 0;   // waits woken in their event loop that have not returned yet
+QElapsedTimer g_seitPass; // since the last pass of the event loop in a wait or DoEvents
 
 // The application quitting: once it has, every wait returns after one more
 // check. Qt tells no one but its running event loops (a loop entered after
@@ -85,6 +87,7 @@ void DoEvents()
 {
     ++g_doEvents;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    g_seitPass.start();
     --g_doEvents;
 }
 
@@ -117,15 +120,12 @@ void Wait::wakeOnBytes(QIODevice* dev, std::function<bool(QIODevice&)> lohnt)
 {
     if (!dev)
         return;
-    if (lohnt) {
-        QPointer<QIODevice> d(dev);
-        m_links << QObject::connect(dev, &QIODevice::readyRead, &m_context, [this, d, lohnt] {
-            if (d && lohnt(*d))
-                wake();
-        });
-    } else {
-        wakeOn(dev, &QIODevice::readyRead);
-    }
+    QPointer<QIODevice> d(dev);
+    m_links << QObject::connect(dev, &QIODevice::readyRead, &m_context, [this, d, lohnt] {
+        m_strom = true;
+        if (d && (!lohnt || lohnt(*d)))
+            wake();
+    });
     wakeOn(dev, &QIODevice::aboutToClose);
     wakeOn(dev, &QObject::destroyed);
     m_devices << Device{dev, 0, std::move(lohnt)};
@@ -157,6 +157,32 @@ bool Wait::bytesCameIn()
     return neu;
 }
 
+bool Wait::aufDerLinie()
+{
+    if (!m_strom || m_devices.size() != 1 || !g_seitPass.isValid())
+        return false;
+    auto* linie = qobject_cast<QSerialPort*>(m_devices.front().device.data());
+    if (!linie || !linie->isOpen())
+        return false;
+    qint64 frist = LinienTaktMs - g_seitPass.elapsed();
+    for (const QTimer* t : {&m_deadline, &m_extra})
+        if (t->isActive())
+            frist = qMin<qint64>(frist, t->remainingTime());
+    if (frist <= 0)
+        return false;
+    m_strom = false;
+    // Bytes go into the port's buffer and readyRead is emitted as in a pass
+    // (the slot above sets m_strom and wakes); the look at the buffer also
+    // catches bytes whose readyRead Qt held back. A quiet line ends with the
+    // port's timeout error, which nothing acts on.
+    if (!linie->waitForReadyRead(int(frist)))
+        return false;
+    m_strom = true;
+    if (!m_woken && bytesCameIn())
+        wake();
+    return true;
+}
+
 bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
 {
     quitBeobachten();
@@ -164,6 +190,8 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
     m_checks = 0;
     for (Device& d : m_devices)
         d.seen = 0;
+    // A wait on a port mostly waits for a reply to a frame just sent.
+    m_strom = true;
     bool result = false;
     for (;;) {
         m_woken = false;
@@ -183,10 +211,16 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
             m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
         m_sleeping = true;
         // Passes as a loop of its own would run them (timers at idle
-        // priority included), each sleeping until there is something to do.
-        while (!m_woken && !anwendungEndet())
+        // priority included), each sleeping until there is something to do;
+        // between them, while bytes stream in, waits on the line (see above).
+        while (!m_woken && !anwendungEndet()) {
+            if (aufDerLinie())
+                continue;
+            m_strom = false;
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents
                                             | QEventLoop::EventLoopExec);
+            g_seitPass.start();
+        }
         m_sleeping = false;
         if (m_woken)
             --g_wokenWaits;

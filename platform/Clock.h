@@ -17,6 +17,18 @@
 // system calls more for every frame. A wake only notes that the wait is
 // woken; the pass it came in ends, and the wait checks.
 //
+// While a reply streams in, the bytes come one at a time about a millisecond
+// apart, and a pass of the event loop for each (its sources prepared and
+// checked, the port's notifier dispatched as an event) costs several times
+// what the byte's wake-up costs the system. So a wait whose source is a
+// serial port waits for the reply's bytes on that line itself (the port reads
+// them into its buffer and signals readyRead as in a pass) when it begins and
+// after every pass that brought bytes, for at most LinienTaktMs since the
+// last pass of the event loop and never past one of its own timers; then a
+// pass runs again. The windows are handled at least every LinienTaktMs
+// meanwhile, as often as a screen refreshes; a line that stays quiet that
+// long goes back to the passes, so an idle wait sleeps in the event loop.
+//
 // Two facts of Qt shape it:
 //   - A wake that comes while the wait's own check runs (the check may let
 //     the window system run, and a slot may read the port) is noted, and the
@@ -110,14 +122,23 @@ public:
     // How many checks the last run() made.
     int checks() const { return m_checks; }
 
+    // At most this long the windows wait for a pass while bytes stream in.
+    static constexpr int LinienTaktMs = 16;
+
 private:
     bool bytesCameIn();
+    // Waits on the line of the one serial port among the sources until
+    // bytes come, LinienTaktMs have passed since the last pass of the event
+    // loop or one of the wait's timers is due. False when there is nothing
+    // to wait on that way (no such port, or its line fell quiet).
+    bool aufDerLinie();
 
     QObject m_context;
     QTimer m_deadline;
     QTimer m_extra;
     bool m_woken = false;
     bool m_sleeping = false; // in the event loop, not in the check
+    bool m_strom = false;    // bytes are expected: the run began, or the last pass or line wait brought some
     int m_checks = 0;
     struct Device {
         QPointer<QIODevice> device;

@@ -1,6 +1,8 @@
 // The serial control against pseudo-terminals: bytes pass unchanged, missing
 // and held devices fail to open, COM numbers resolve through the INI file,
 // opening asks the driver for low latency and a refusal changes nothing.
+// A wait on a port whose line streams bytes keeps them in order and lets
+// the windows, their timers and its own deadline run meanwhile.
 #include "app/core/Disk.h"
 #include "app/core/Grund.h"
 #include "platform/Clock.h"
@@ -10,11 +12,16 @@
 #include "support/TempFolder.h"
 
 #include <cerrno>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -125,6 +132,76 @@ TEST_F(SerialControlTest, DeviceGoneClosesThePort)
     EXPECT_FALSE(c.portOpen());
     EXPECT_TRUE(closed);
     EXPECT_EQ(c.input(), QByteArray());
+}
+
+// Writes bytes to the master one at a time, about a millisecond apart, like
+// a device at 9600 baud, until all are written or it is stopped.
+class Geber {
+public:
+    Geber(int master, QByteArray bytes)
+        : m_faden([this, master, bytes] {
+              for (char b : bytes) {
+                  if (m_halt || ::write(master, &b, 1) != 1)
+                      return;
+                  std::this_thread::sleep_for(std::chrono::microseconds(1040));
+              }
+          })
+    {
+    }
+    ~Geber()
+    {
+        m_halt = true;
+        m_faden.join();
+    }
+
+private:
+    std::atomic<bool> m_halt{false};
+    std::thread m_faden;
+};
+
+// The wait takes a stream's bytes partly on the line itself and partly in
+// passes of the event loop: none may be lost or come out of order.
+TEST_F(SerialControlTest, AWaitOnAStreamingLineKeepsEveryByteInOrder)
+{
+    plat::SerialControl c;
+    ASSERT_TRUE(open(c));
+    QByteArray gesendet;
+    for (int i = 0; i < 300; ++i)
+        gesendet.append(char(i * 7 + 1));
+    QByteArray erhalten;
+    plat::Wait wait;
+    wait.wakeOn(c.device());
+    const Geber geber(pty.masterFd(), gesendet);
+    EXPECT_TRUE(wait.run(
+        [&] {
+            erhalten += c.inputReceived();
+            return erhalten.size() >= gesendet.size();
+        },
+        5000));
+    EXPECT_EQ(erhalten, gesendet);
+}
+
+// While bytes stream in that never complete what the wait waits for, the
+// windows' timers still run in time and the wait still ends at its deadline.
+TEST_F(SerialControlTest, AWaitOnAStreamingLineLetsTimersAndItsDeadlineRun)
+{
+    plat::SerialControl c;
+    ASSERT_TRUE(open(c));
+    plat::Wait wait;
+    wait.wakeOnBytes(c.device(), [](QIODevice&) { return false; });
+    QElapsedTimer uhr;
+    qint64 timerLief = -1;
+    const Geber geber(pty.masterFd(), QByteArray(2000, 'x'));
+    ASSERT_TRUE(plat::waitFor([&] { return c.device()->bytesAvailable() > 0; }, 2000, {c.device()}));
+    uhr.start();
+    QTimer::singleShot(20, [&] { timerLief = uhr.elapsed(); });
+    EXPECT_FALSE(wait.run([] { return false; }, 300));
+    const qint64 dauer = uhr.elapsed();
+    EXPECT_GE(timerLief, 0);
+    EXPECT_LT(timerLief, 250);
+    EXPECT_GE(dauer, 300);
+    EXPECT_LT(dauer, 1000);
+    EXPECT_GT(c.inBufferCount(), 100);
 }
 
 TEST_F(SerialControlTest, SettingsTextIsChecked)
