@@ -270,12 +270,12 @@ TEST(StatusWindow, LineEndsOfTheLogEndOneLineEach)
 // one drawn afresh); a selection across its lines copies as the log's text,
 // the caret walks it one character a step and a third click selects the
 // whole log.
-TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
+// A plain text view beside the status view, as the status view sets itself
+// up, with the same font and size; neither shows a caret.
+static QPlainTextEdit* vorbildNeben(QWidget& fenster, Statusanzeige* anzeige)
 {
-    QWidget fenster;
-    Statusanzeige* anzeige = anzeigeIn(fenster, 305);
     auto* vorbild = new QPlainTextEdit(&fenster);
-    vorbild->setGeometry(200, 10, 177, 305);
+    vorbild->setGeometry(200, 10, 177, anzeige->height());
     vorbild->setFont(plat::fixedFont());
     vorbild->setReadOnly(true);
     vorbild->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -283,13 +283,18 @@ TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
     vorbild->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vorbild->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     vorbild->setFocusPolicy(Qt::NoFocus);
-    anzeige->setFocusPolicy(Qt::NoFocus); // no caret in either picture
-    fenster.show();
-    StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
+    anzeige->setFocusPolicy(Qt::NoFocus);
+    return vorbild;
+}
+
+// Logs lines as the chains do, a line every few milliseconds and the view
+// showing at its pace, starting afresh with the first.
+static void langesProtokoll(StatusWindow& status, int zeilen)
+{
     const QStringList beschriftungen = {QString::fromUtf8("Übertragung Kennlinie: "),
                                         QStringLiteral("Download Waffenkanal:  Fail"), QStringLiteral("Motoren: "),
                                         QString::fromUtf8("Größe äöü fi fl ffi -> <= != ")};
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < zeilen; ++i) {
         QByteArray bytes;
         for (int k = 0; k <= i % 12; ++k)
             bytes.append(char((i * 37 + k * 11) & 0xFF));
@@ -300,18 +305,39 @@ TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
         plat::waitMs(i % 4 == 0 ? Statusanzeige::Malabstand : 2);
     }
     plat::waitMs(Statusanzeige::Malabstand + 40);
-    const QString text = anzeige->text();
-    ASSERT_EQ(anzeige->gezeigterText(), text);
-    vorbild->setPlainText(text);
+}
+
+// The plain view shows the status view's text, at its end; true when both
+// look alike on the screen and scroll alike.
+static ::testing::AssertionResult siehtAusWie(QWidget& fenster, Statusanzeige* anzeige, QPlainTextEdit* vorbild)
+{
+    vorbild->setPlainText(anzeige->text());
     plat::waitMs(20);
     vorbild->verticalScrollBar()->setValue(vorbild->verticalScrollBar()->maximum());
     plat::waitMs(20);
-    ASSERT_GT(anzeige->verticalScrollBar()->maximum(), 100);
-    EXPECT_EQ(anzeige->verticalScrollBar()->value(), anzeige->verticalScrollBar()->maximum());
-    EXPECT_EQ(anzeige->verticalScrollBar()->maximum(), vorbild->verticalScrollBar()->maximum());
+    if (anzeige->verticalScrollBar()->value() != anzeige->verticalScrollBar()->maximum())
+        return ::testing::AssertionFailure() << "the status view is not at its end";
+    if (anzeige->verticalScrollBar()->maximum() != vorbild->verticalScrollBar()->maximum())
+        return ::testing::AssertionFailure() << "the status view scrolls to " << anzeige->verticalScrollBar()->maximum()
+                                             << ", a plain view to " << vorbild->verticalScrollBar()->maximum();
     const QImage bildschirm = fenster.screen()->grabWindow(fenster.winId()).toImage();
-    EXPECT_TRUE(bildschirm.copy(anzeige->geometry()) == bildschirm.copy(vorbild->geometry()))
-        << "the status view looks other than a plain view of its text";
+    if (bildschirm.copy(anzeige->geometry()) != bildschirm.copy(vorbild->geometry()))
+        return ::testing::AssertionFailure() << "the status view looks other than a plain view of its text";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
+{
+    QWidget fenster;
+    Statusanzeige* anzeige = anzeigeIn(fenster, 305);
+    QPlainTextEdit* vorbild = vorbildNeben(fenster, anzeige);
+    fenster.show();
+    StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
+    langesProtokoll(status, 120);
+    const QString text = anzeige->text();
+    ASSERT_EQ(anzeige->gezeigterText(), text);
+    ASSERT_GT(anzeige->verticalScrollBar()->maximum(), 100);
+    EXPECT_TRUE(siehtAusWie(fenster, anzeige, vorbild));
 
     // A selection from the middle of the first line to the middle of the last.
     QTextCursor auswahl(anzeige->document());
@@ -338,4 +364,27 @@ TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
     QTest::mouseClick(anzeige->viewport(), Qt::LeftButton, {}, mitte);
     anzeige->copy();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+}
+
+// A line that starts the log afresh after a long log (its view cut into
+// paragraphs) looks as a fresh view of the new text does, whether the new
+// text fills the view or not.
+TEST(StatusWindow, ALogStartedAfreshLooksLikeAFreshView)
+{
+    for (const int zeilen : {2, 40}) {
+        SCOPED_TRACE(zeilen);
+        QWidget fenster;
+        Statusanzeige* anzeige = anzeigeIn(fenster, 305);
+        QPlainTextEdit* vorbild = vorbildNeben(fenster, anzeige);
+        fenster.show();
+        StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
+        langesProtokoll(status, 120);
+        QByteArray bytes;
+        for (int i = 0; i < zeilen * 6; ++i)
+            bytes.append(char(i));
+        status.SetDataStatusfenster(true, QStringLiteral("Motoren: "), bytes);
+        plat::waitMs(Statusanzeige::Malabstand + 40);
+        ASSERT_EQ(anzeige->gezeigterText(), anzeige->text());
+        EXPECT_TRUE(siehtAusWie(fenster, anzeige, vorbild));
+    }
 }
