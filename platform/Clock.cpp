@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QEvent>
@@ -95,10 +96,13 @@ bool ruhig() { return g_doEvents == 0 && g_wokenWaits == 0; }
 
 Wait::Wait()
 {
-    for (QTimer* t : {&m_deadline, &m_extra}) {
+    for (auto [t, bis] : {std::pair{&m_deadline, &m_deadlineBis}, std::pair{&m_extra, &m_extraBis}}) {
         t->setSingleShot(true);
         t->setTimerType(Qt::PreciseTimer);
-        QObject::connect(t, &QTimer::timeout, &m_context, [this] { wake(); });
+        QObject::connect(t, &QTimer::timeout, &m_context, [this, bis = bis] {
+            *bis = QDeadlineTimer(QDeadlineTimer::Forever);
+            wake();
+        });
     }
 }
 
@@ -140,10 +144,13 @@ void Wait::wake()
 
 void Wait::wakeAfter(qint64 ms)
 {
-    if (ms < 0)
+    if (ms < 0) {
         m_extra.stop();
-    else
+        m_extraBis = QDeadlineTimer(QDeadlineTimer::Forever);
+    } else {
         m_extra.start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+        m_extraBis = QDeadlineTimer(m_extra.interval());
+    }
 }
 
 bool Wait::bytesCameIn()
@@ -165,21 +172,21 @@ bool Wait::aufDerLinie()
     if (!linie || !linie->isOpen())
         return false;
     qint64 frist = LinienTaktMs - g_seitPass.elapsed();
-    for (const QTimer* t : {&m_deadline, &m_extra})
-        if (t->isActive())
-            frist = qMin<qint64>(frist, t->remainingTime());
+    for (const QDeadlineTimer* bis : {&m_deadlineBis, &m_extraBis})
+        if (!bis->isForever())
+            frist = qMin<qint64>(frist, bis->remainingTime());
     if (frist <= 0)
         return false;
     m_strom = false;
     // Bytes go into the port's buffer and readyRead is emitted as in a pass
-    // (the slot above sets m_strom and wakes); the look at the buffer also
-    // catches bytes whose readyRead Qt held back. A quiet line ends with the
-    // port's timeout error, which nothing acts on.
+    // (the slot above sets m_strom and wakes); a look at the buffer catches
+    // bytes whose readyRead Qt held back. A quiet line ends with the port's
+    // timeout error, which nothing acts on.
     if (!linie->waitForReadyRead(int(frist)))
         return false;
-    m_strom = true;
-    if (!m_woken && bytesCameIn())
+    if (!m_strom && !m_woken && bytesCameIn())
         wake();
+    m_strom = true;
     return true;
 }
 
@@ -207,8 +214,10 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
             continue;
         // One deadline timer for the whole run (armed again only if it came
         // early): restarting it on every wake would cost more than the wake.
-        if (!m_deadline.isActive())
+        if (!m_deadline.isActive()) {
             m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
+            m_deadlineBis = QDeadlineTimer(m_deadline.interval());
+        }
         m_sleeping = true;
         // Passes as a loop of its own would run them (timers at idle
         // priority included), each sleeping until there is something to do;
@@ -233,6 +242,7 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
     }
     m_deadline.stop();
     m_extra.stop();
+    m_deadlineBis = m_extraBis = QDeadlineTimer(QDeadlineTimer::Forever);
     return result;
 }
 

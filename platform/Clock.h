@@ -38,6 +38,7 @@
 //     runs. A wait must therefore never run inside a readyRead slot; only
 //     the waits connect to a port's readyRead, and their slot only wakes.
 #include <QtGlobal>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
@@ -136,6 +137,10 @@ private:
     QObject m_context;
     QTimer m_deadline;
     QTimer m_extra;
+    // When each is due (forever while it is not armed): the line waits end
+    // there, and asking the timers costs more than the wait on a byte.
+    QDeadlineTimer m_deadlineBis{QDeadlineTimer::Forever};
+    QDeadlineTimer m_extraBis{QDeadlineTimer::Forever};
     bool m_woken = false;
     bool m_sleeping = false; // in the event loop, not in the check
     bool m_strom = false;    // bytes are expected: the run began, or the last pass or line wait brought some
