@@ -26,8 +26,9 @@
 // after every pass that brought bytes, for at most LinienTaktMs since the
 // last pass of the event loop and never past one of its own timers; then a
 // pass runs again. The windows are handled at least every LinienTaktMs
-// meanwhile, as often as a screen refreshes; a line that stays quiet that
-// long goes back to the passes, so an idle wait sleeps in the event loop.
+// meanwhile, twenty times a second, below what a user notices as a delay;
+// a line that stays quiet that long goes back to the passes, so an idle wait
+// sleeps in the event loop.
 //
 // Two facts of Qt shape it:
 //   - A wake that comes while the wait's own check runs (the check may let
@@ -124,7 +125,7 @@ public:
     int checks() const { return m_checks; }
 
     // At most this long the windows wait for a pass while bytes stream in.
-    static constexpr int LinienTaktMs = 16;
+    static constexpr int LinienTaktMs = 50;
 
 private:
     bool bytesCameIn();

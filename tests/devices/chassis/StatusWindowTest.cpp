@@ -326,18 +326,27 @@ static ::testing::AssertionResult siehtAusWie(QWidget& fenster, Statusanzeige* a
     return ::testing::AssertionSuccess();
 }
 
-TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
-{
+// A shown status view with a long log, a plain view beside it.
+struct MitLangemProtokoll {
     QWidget fenster;
     Statusanzeige* anzeige = anzeigeIn(fenster, 305);
     QPlainTextEdit* vorbild = vorbildNeben(fenster, anzeige);
-    fenster.show();
-    StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
-    langesProtokoll(status, 120);
+    StatusWindow status{anzeige, [] { return QStringLiteral("- Statusanzeige -    "); }};
+    MitLangemProtokoll()
+    {
+        fenster.show();
+        langesProtokoll(status, 120);
+    }
+};
+
+TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
+{
+    MitLangemProtokoll p;
+    Statusanzeige* anzeige = p.anzeige;
     const QString text = anzeige->text();
     ASSERT_EQ(anzeige->gezeigterText(), text);
     ASSERT_GT(anzeige->verticalScrollBar()->maximum(), 100);
-    EXPECT_TRUE(siehtAusWie(fenster, anzeige, vorbild));
+    EXPECT_TRUE(siehtAusWie(p.fenster, anzeige, p.vorbild));
 
     // A selection from the middle of the first line to the middle of the last.
     QTextCursor auswahl(anzeige->document());
@@ -373,18 +382,13 @@ TEST(StatusWindow, ALogStartedAfreshLooksLikeAFreshView)
 {
     for (const int zeilen : {2, 40}) {
         SCOPED_TRACE(zeilen);
-        QWidget fenster;
-        Statusanzeige* anzeige = anzeigeIn(fenster, 305);
-        QPlainTextEdit* vorbild = vorbildNeben(fenster, anzeige);
-        fenster.show();
-        StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
-        langesProtokoll(status, 120);
+        MitLangemProtokoll p;
         QByteArray bytes;
         for (int i = 0; i < zeilen * 6; ++i)
             bytes.append(char(i));
-        status.SetDataStatusfenster(true, QStringLiteral("Motoren: "), bytes);
+        p.status.SetDataStatusfenster(true, QStringLiteral("Motoren: "), bytes);
         plat::waitMs(Statusanzeige::Malabstand + 40);
-        ASSERT_EQ(anzeige->gezeigterText(), anzeige->text());
-        EXPECT_TRUE(siehtAusWie(fenster, anzeige, vorbild));
+        ASSERT_EQ(p.anzeige->gezeigterText(), p.anzeige->text());
+        EXPECT_TRUE(siehtAusWie(p.fenster, p.anzeige, p.vorbild));
     }
 }
