@@ -7,6 +7,7 @@
 #include "app/core/Grund.h"
 #include "platform/Clock.h"
 #include "platform/SerialControl.h"
+#include "sim/DeviceSim.h"
 #include "sim/Pty.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
@@ -14,14 +15,11 @@
 #include <cerrno>
 #include <QElapsedTimer>
 #include <QTimer>
-#include <atomic>
-#include <chrono>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -134,35 +132,27 @@ TEST_F(SerialControlTest, DeviceGoneClosesThePort)
     EXPECT_EQ(c.input(), QByteArray());
 }
 
-// Writes bytes to the master one at a time, about a millisecond apart, like
-// a device at 9600 baud, until all are written or it is stopped.
+// A simulated device that sends bytes unasked, paced like a 9600-baud line;
+// port 7 is its line (the fixture restores the table).
 class Geber {
 public:
-    Geber(int master, QByteArray bytes)
-        : m_faden([this, master, bytes] {
-              for (char b : bytes) {
-                  if (m_halt || ::write(master, &b, 1) != 1)
-                      return;
-                  std::this_thread::sleep_for(std::chrono::microseconds(1040));
-              }
-          })
+    Geber()
     {
+        const QString pfad = m_sim.slavePath();
+        plat::SerialControl::setResolver([pfad](int) { return pfad; });
+        m_sim.setByteAbstandUs(1040);
     }
-    ~Geber()
-    {
-        m_halt = true;
-        m_faden.join();
-    }
+    void sende(const QByteArray& bytes) { m_sim.sendeUngefragt(DeviceSim::Antwort(bytes)); }
 
 private:
-    std::atomic<bool> m_halt{false};
-    std::thread m_faden;
+    DeviceSim m_sim;
 };
 
 // The wait takes a stream's bytes partly on the line itself and partly in
 // passes of the event loop: none may be lost or come out of order.
 TEST_F(SerialControlTest, AWaitOnAStreamingLineKeepsEveryByteInOrder)
 {
+    Geber geber;
     plat::SerialControl c;
     ASSERT_TRUE(open(c));
     QByteArray gesendet;
@@ -171,7 +161,7 @@ TEST_F(SerialControlTest, AWaitOnAStreamingLineKeepsEveryByteInOrder)
     QByteArray erhalten;
     plat::Wait wait;
     wait.wakeOn(c.device());
-    const Geber geber(pty.masterFd(), gesendet);
+    geber.sende(gesendet);
     EXPECT_TRUE(wait.run(
         [&] {
             erhalten += c.inputReceived();
@@ -185,13 +175,14 @@ TEST_F(SerialControlTest, AWaitOnAStreamingLineKeepsEveryByteInOrder)
 // windows' timers still run in time and the wait still ends at its deadline.
 TEST_F(SerialControlTest, AWaitOnAStreamingLineLetsTimersAndItsDeadlineRun)
 {
+    Geber geber;
     plat::SerialControl c;
     ASSERT_TRUE(open(c));
     plat::Wait wait;
     wait.wakeOnBytes(c.device(), [](QIODevice&) { return false; });
     QElapsedTimer uhr;
     qint64 timerLief = -1;
-    const Geber geber(pty.masterFd(), QByteArray(2000, 'x'));
+    geber.sende(QByteArray(600, 'x'));
     ASSERT_TRUE(plat::waitFor([&] { return c.device()->bytesAvailable() > 0; }, 2000, {c.device()}));
     uhr.start();
     QTimer::singleShot(20, [&] { timerLief = uhr.elapsed(); });

@@ -263,13 +263,6 @@ TEST(StatusWindow, LineEndsOfTheLogEndOneLineEach)
     EXPECT_EQ(anzeige.toPlainText(), QStringLiteral("Gesendet: 1 2 3\nEmpfangen: 123\n- fertig -"));
 }
 
-// A long log as the chains build it, a line every few milliseconds and the
-// view showing at its pace: at the end it looks as a plain text view with
-// the same font shows the whole text at once (the same lines, wrapped at the
-// same places, the newest at the bottom edge, the picture on the screen, not
-// one drawn afresh); a selection across its lines copies as the log's text,
-// the caret walks it one character a step and a third click selects the
-// whole log.
 // A plain text view beside the status view, as the status view sets itself
 // up, with the same font and size; neither shows a caret.
 static QPlainTextEdit* vorbildNeben(QWidget& fenster, Statusanzeige* anzeige)
@@ -339,6 +332,13 @@ struct MitLangemProtokoll {
     }
 };
 
+// A long log as the chains build it, a line every few milliseconds and the
+// view showing at its pace: at the end it looks as a plain text view with
+// the same font shows the whole text at once (the same lines, wrapped at the
+// same places, the newest at the bottom edge, the picture on the screen, not
+// one drawn afresh); a selection across its lines copies as the log's text,
+// the caret walks it one character a step and a third click selects the
+// whole log.
 TEST(StatusWindow, ALongLogLooksCopiesAndWalksLikeOnePlainParagraph)
 {
     MitLangemProtokoll p;
