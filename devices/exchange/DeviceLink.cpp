@@ -115,17 +115,28 @@ bool DeviceLink::senden(const QByteArray& frame)
     return m_port->output(frame);
 }
 
-void DeviceLink::warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs,
-                       std::function<bool(QIODevice&)> lohnt)
+plat::Wait& DeviceLink::bereitesWarten()
 {
-    if (m_port) {
-        wait.wakeOnBytes(m_port->device(), std::move(lohnt)); // readyRead, aboutToClose
-        wait.wakeOn(m_port, &plat::SerialControl::portClosed);
+    QIODevice* geraet = m_port ? m_port->device() : nullptr;
+    if (!m_wait || m_waitGeraet != geraet) {
+        m_wait = std::make_unique<plat::Wait>();
+        m_waitGeraet = geraet;
+        if (m_port) {
+            m_wait->wakeOnBytes(geraet, [this](QIODevice& d) { return !m_lohnt || m_lohnt(d); });
+            m_wait->wakeOn(m_port, &plat::SerialControl::portClosed);
+        }
+        if (auto* form = qobject_cast<plat::Form*>(m_fenster.data()))
+            m_wait->wakeOn(form, &plat::Form::unloaded);
+        m_wait->wakeOn(m_fenster.data()); // destroyed
     }
-    if (auto* form = qobject_cast<plat::Form*>(m_fenster.data()))
-        wait.wakeOn(form, &plat::Form::unloaded);
-    wait.wakeOn(m_fenster.data()); // destroyed
-    wait.run(pass, grenzeMs);
+    return *m_wait;
+}
+
+void DeviceLink::warte(const std::function<bool()>& pass, qint64 grenzeMs, std::function<bool(QIODevice&)> lohnt)
+{
+    m_lohnt = std::move(lohnt);
+    bereitesWarten().run(pass, grenzeMs);
+    m_lohnt = {};
 }
 
 // The span of one wait. Nothing lets the window system run before the wait's
@@ -183,7 +194,7 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
     Antwortsammler sammler(volleLaenge, t0, RuheMs);
     const QByteArray& puffer = sammler.puffer();
     bool komplett = false;
-    plat::Wait wait;
+    plat::Wait& wait = bereitesWarten();
 
     auto pass = [&]() -> bool {
         const qint64 t = jetzt();
@@ -222,7 +233,7 @@ Austausch DeviceLink::Empfangsschleife(const Annahmeregel& annahme, const Parser
     // at 9600 baud, and a pass per byte would cost more than the reply.
     // Other bytes are taken with the next pass (the quiet interval counts
     // from that pass, which is when the ETX came).
-    warte(wait, pass, AntwortfristMs, [](QIODevice& d) {
+    warte(pass, AntwortfristMs, [](QIODevice& d) {
         const qint64 n = d.bytesAvailable();
         return n > 0 && d.peek(n).endsWith(ETX);
     });
@@ -255,9 +266,8 @@ Austausch DeviceLink::Quittungsschleife()
             quittiert = true;
         return quittiert || e.dauerMs > AntwortfristMs;
     };
-    plat::Wait wait;
     if (!unterbrochen())
-        warte(wait, pass, AntwortfristMs);
+        warte(pass, AntwortfristMs);
     else
         e.abgebrochen = true;
     e.puffer = puffer;
@@ -309,8 +319,7 @@ bool DeviceLink::SendeKommando(const QString& kommando, const QString& parameter
         plat::DoEvents();
         // 100 ms, cut short only when the port closes or the window unloads
         // meanwhile.
-        plat::Wait wait;
-        warte(wait, [this] { return m_portGeschlossen || m_fensterEntladen || (m_hatteFenster && m_fenster.isNull()); },
+        warte([this] { return m_portGeschlossen || m_fensterEntladen || (m_hatteFenster && m_fenster.isNull()); },
               100);
         plat::DoEvents();
     }

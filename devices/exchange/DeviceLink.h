@@ -32,7 +32,10 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+class QIODevice;
 
 namespace plat {
 class SerialControl;
@@ -191,11 +194,16 @@ private:
     class Warten;
     friend class Warten;
     qint64 jetzt() const;
-    // Runs pass on a wait woken by the port (bytes, closing) and the window
-    // (unloading) until it returns true or more than grenzeMs have passed.
-    // lohnt: which of the port's bytes are worth a pass (empty: every byte).
-    void warte(plat::Wait& wait, const std::function<bool()>& pass, qint64 grenzeMs,
-               std::function<bool(QIODevice&)> lohnt = {});
+    // The link's wait, woken by the port (bytes, closing) and the window
+    // (unloading, destroyed). It is set up once for the port as it is open
+    // and run again for every reply: a wait set up and taken down for every
+    // frame would cost, between a reply and the next frame, more than
+    // taking the reply's bytes.
+    plat::Wait& bereitesWarten();
+    // Runs pass on the link's wait until it returns true or more than
+    // grenzeMs have passed. lohnt: which of the port's bytes are worth a
+    // pass (empty: every byte).
+    void warte(const std::function<bool()>& pass, qint64 grenzeMs, std::function<bool(QIODevice&)> lohnt = {});
 
     plat::SerialControl* m_port;
     QPointer<QObject> m_fenster;
@@ -207,4 +215,7 @@ private:
     bool m_portGeschlossen = false;
     QMetaObject::Connection m_entladenLink;
     QMetaObject::Connection m_portLink;
+    std::unique_ptr<plat::Wait> m_wait;
+    QPointer<QIODevice> m_waitGeraet; // the port's device the wait was set up for
+    std::function<bool(QIODevice&)> m_lohnt; // of the wait running
 };

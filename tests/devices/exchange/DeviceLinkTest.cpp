@@ -258,6 +258,32 @@ TEST_F(DeviceLinkTest, AcknowledgedRecordAndSendeKommando)
     EXPECT_EQ(antwort, QStringLiteral("ok"));
 }
 
+// The link waits with one wait for every reply. Across a disconnect and a
+// connect (a new port under the same window) it wakes on the new port, and a
+// record write after a query wakes on its acknowledgement, not only on a
+// reply's ETX: each reply is taken as it comes, none at the deadline.
+TEST_F(DeviceLinkTest, RepliesAreTakenAsTheyComeAcrossReconnects)
+{
+    const QByteArray p = satz('P', {0xFF, 1, 2, 3, 4, 5, 6, 7, 8});
+    sim.setAntwort(DeviceLink::Abfrage('P'), p);
+    sim.setQuittung('W', DeviceSim::Quittung::Ack);
+    for (int runde = 0; runde < 2; ++runde) {
+        SCOPED_TRACE(runde);
+        if (runde > 0) {
+            fenster->Command[6]->click(); // Disconnect
+            ASSERT_FALSE(fenster->PortOffen);
+            fenster->Command[2]->click(); // Connect
+            ASSERT_TRUE(fenster->PortOffen);
+        }
+        const Austausch a = frage('P', Laengenregel{12, 'P'}, 12);
+        EXPECT_TRUE(a.komplett);
+        EXPECT_LT(a.dauerMs, 500);
+        const Austausch q = fenster->link.schreiben(satz('W', {1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        EXPECT_TRUE(q.komplett);
+        EXPECT_LT(q.dauerMs, 500);
+    }
+}
+
 // A wait that is cut off: the device goes away, the user disconnects, or the
 // window is closed with "Abbruch". The wait ends at once, the step fails,
 // and the window lives until the waiting handler has returned.
