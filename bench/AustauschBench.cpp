@@ -15,8 +15,8 @@
 // the wire, the device's latencies, wall / (wire + latencies), and the CPU
 // time the tool used during the chain (the simulators' threads are not
 // counted) with its share of the wall time; the floor: the share of its wall
-// time that a plain reader (no Qt, no window: poll() then read() on the
-// pseudo-terminal's slave, on the tool's own thread) needs to receive from the same simulator a
+// time that a plain reader thread (no Qt, no window: poll() then read() on
+// the pseudo-terminal's slave) needs to receive from the same simulator a
 // stream of as many bytes as the chain put on the line, paced alike,
 // measured right after the chain; the tool's share over the floor's; the
 // gaps from the last byte of an answer to the first byte of the next frame
@@ -239,46 +239,46 @@ double threadCpuMs()
 }
 
 // The floor of a chain: what receiving a byte-paced stream as long as the
-// chain's traffic costs the machine without the tool. A plain reader (no Qt,
+// chain's traffic costs the machine without the tool. A plain thread (no Qt,
 // no window) opens the slave of the chain's pseudo-terminal a second time,
 // has the same simulator send as many bytes as the chain put on the line
 // (both ways), paced as in the chain, and waits in poll() for each, reading
-// it as it comes: one wake a byte, what a wake costs on this host now. It
-// reads on the tool's own thread, where the chain's wake-ups were counted:
-// a thread of its own would land wherever the scheduler puts it, and on a
-// virtual machine a wake-up costs up to twice as much on one virtual CPU as
-// on another. The tool's event loop does not run meanwhile, so its open
-// port reads nothing.
+// it as it comes: one wake a byte, what a wake costs on this host now. The
+// tool's thread blocks in join() meanwhile, so its open port reads nothing.
 void missBoden(DeviceSim& sim, int bytes, Messung& m)
 {
-    m.bodenGemessen = false;
-    const int fd = ::open(sim.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
     bool ok = true;
-    const double cpu0 = threadCpuMs();
-    const long wecker0 = weckerDesThreads();
-    const auto t0 = std::chrono::steady_clock::now();
-    sim.sendeUngefragt(DeviceSim::Antwort(QByteArray(bytes, '\x55')));
-    char puffer[4096];
-    for (int offen = bytes; offen > 0;) {
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 2000) <= 0) {
+    std::thread leser([&] {
+        const int fd = ::open(sim.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
             ok = false;
-            break;
+            return;
         }
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n > 0) {
-            offen -= int(n);
-        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
-            ok = false;
-            break;
+        const double cpu0 = threadCpuMs();
+        const long wecker0 = weckerDesThreads();
+        const auto t0 = std::chrono::steady_clock::now();
+        sim.sendeUngefragt(DeviceSim::Antwort(QByteArray(bytes, '\x55')));
+        char puffer[4096];
+        for (int offen = bytes; offen > 0;) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0) {
+                ok = false;
+                break;
+            }
+            const ssize_t n = ::read(fd, puffer, sizeof puffer);
+            if (n > 0) {
+                offen -= int(n);
+            } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+                ok = false;
+                break;
+            }
         }
-    }
-    m.bodenWandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    m.bodenCpuMs = threadCpuMs() - cpu0;
-    m.bodenWecker = weckerDesThreads() - wecker0;
-    ::close(fd);
+        m.bodenWandMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        m.bodenCpuMs = threadCpuMs() - cpu0;
+        m.bodenWecker = weckerDesThreads() - wecker0;
+        ::close(fd);
+    });
+    leser.join();
     m.bodenGemessen = ok && m.bodenWandMs > 0;
 }
 
@@ -722,7 +722,7 @@ int main(int argc, char** argv)
                     "gap less its round trip\n",
                     spanne(rundlaeufe, 1000.0, 0, "us").c_str());
     if (!boeden.empty())
-        std::printf("floor: a plain reader on the tool's thread (poll, then read, on the slave; no Qt) receiving from the same "
+        std::printf("floor: a plain reader thread (poll, then read, on the slave; no Qt) receiving from the same "
                     "simulator a paced stream as long as each chain's traffic: %s of wall; x floor = cpu/wall over "
                     "it, median of the runs\n",
                     spanne(boeden, 100.0, 2, "%").c_str());

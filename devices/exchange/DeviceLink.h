@@ -196,9 +196,9 @@ private:
     qint64 jetzt() const;
     // The link's wait, woken by the port (bytes, closing) and the window
     // (unloading, destroyed). It is set up once for the port as it is open
-    // and run again for every reply: a wait set up and taken down for every
-    // frame would cost, between a reply and the next frame, more than
-    // taking the reply's bytes.
+    // and run again for every reply: a wait set up and taken down around
+    // every frame made and unmade its timers and connections in the gap
+    // between a reply and the next frame.
     plat::Wait& bereitesWarten();
     // Runs pass on the link's wait until it returns true or more than
     // grenzeMs have passed. lohnt: which of the port's bytes are worth a
