@@ -124,15 +124,25 @@ void Wait::wakeOnBytes(QIODevice* dev, std::function<bool(QIODevice&)> lohnt)
 {
     if (!dev)
         return;
-    QPointer<QIODevice> d(dev);
-    m_links << QObject::connect(dev, &QIODevice::readyRead, &m_context, [this, d, lohnt] {
+    const qsizetype i = m_devices.size();
+    m_links << QObject::connect(dev, &QIODevice::readyRead, &m_context, [this, i] {
         m_strom = true;
-        if (d && (!lohnt || lohnt(*d)))
+        const Device& d = m_devices.at(i);
+        if (d.device && (!d.lohnt || d.lohnt(*d.device)))
             wake();
     });
     wakeOn(dev, &QIODevice::aboutToClose);
     wakeOn(dev, &QObject::destroyed);
     m_devices << Device{dev, 0, std::move(lohnt)};
+}
+
+void Wait::lohntFuer(QIODevice* device, std::function<bool(QIODevice&)> lohnt)
+{
+    if (!device)
+        return;
+    for (Device& d : m_devices)
+        if (d.device == device)
+            d.lohnt = lohnt;
 }
 
 void Wait::wake()

@@ -99,6 +99,9 @@ public:
     // lohnt(device) says so (the check would do nothing with the others yet):
     // readyRead and buffered bytes wake the wait only then; closing always.
     void wakeOnBytes(QIODevice* device, std::function<bool(QIODevice&)> lohnt);
+    // Replaces which of a source device's new bytes wake the wait (empty:
+    // every byte), for a wait that is run again for another reply.
+    void lohntFuer(QIODevice* device, std::function<bool(QIODevice&)> lohnt);
     // Any signal of any object wakes the wait. Null is ignored.
     template <class Sender, class Signal>
     void wakeOn(const Sender* sender, Signal signal)

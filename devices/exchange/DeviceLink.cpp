@@ -122,7 +122,7 @@ plat::Wait& DeviceLink::bereitesWarten()
         m_wait = std::make_unique<plat::Wait>();
         m_waitGeraet = geraet;
         if (m_port) {
-            m_wait->wakeOnBytes(geraet, [this](QIODevice& d) { return !m_lohnt || m_lohnt(d); });
+            m_wait->wakeOnBytes(geraet, {});
             m_wait->wakeOn(m_port, &plat::SerialControl::portClosed);
         }
         if (auto* form = qobject_cast<plat::Form*>(m_fenster.data()))
@@ -134,9 +134,9 @@ plat::Wait& DeviceLink::bereitesWarten()
 
 void DeviceLink::warte(const std::function<bool()>& pass, qint64 grenzeMs, std::function<bool(QIODevice&)> lohnt)
 {
-    m_lohnt = std::move(lohnt);
-    bereitesWarten().run(pass, grenzeMs);
-    m_lohnt = {};
+    plat::Wait& wait = bereitesWarten();
+    wait.lohntFuer(m_waitGeraet, std::move(lohnt));
+    wait.run(pass, grenzeMs);
 }
 
 // The span of one wait. Nothing lets the window system run before the wait's

@@ -217,5 +217,4 @@ private:
     QMetaObject::Connection m_portLink;
     std::unique_ptr<plat::Wait> m_wait;
     QPointer<QIODevice> m_waitGeraet; // the port's device the wait was set up for
-    std::function<bool(QIODevice&)> m_lohnt; // of the wait running
 };
