@@ -18,7 +18,6 @@
 #include <QProxyStyle>
 #include <QSignalBlocker>
 #include <QLineEdit>
-#include <QThreadPool>
 
 #include <algorithm>
 
@@ -86,13 +85,6 @@ public:
 void richteOberflaecheEin()
 {
     QApplication::setStyle(new Rahmenstil);
-    // Qt's raster painting hands every fill of more than about a hundred rows
-    // (a scroll bar's groove, a window's background) to the global thread
-    // pool in parts and waits for them. The tool's fills are small: waking a
-    // thread for each part costs more than the part, and the parts of one
-    // fill contend for the pool's queue. One thread takes them in turn; the
-    // pixels are the same.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     setzeQtSprache(false);
 }
 

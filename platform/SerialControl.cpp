@@ -4,9 +4,7 @@
 #include <QSet>
 #include <QStringList>
 
-#include <cerrno>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -17,10 +15,6 @@
 
 namespace plat {
 namespace {
-
-// QSerialPort's read size on Unix; a read buffer of this size keeps every
-// read in one block (see the header).
-constexpr qint64 ReadBlock = 32768;
 
 SerialControl::Resolver g_resolver;
 SerialControl::LowLatencyRequest g_lowLatency;
@@ -179,7 +173,6 @@ bool SerialControl::setPortOpen(bool open)
     port->setDataBits(ls.data);
     port->setStopBits(ls.stop);
     port->setFlowControl(QSerialPort::NoFlowControl);
-    port->setReadBufferSize(ReadBlock);
     if (!port->open(QIODevice::ReadWrite)) {
         m_error = port->errorString();
         delete port;
@@ -235,46 +228,16 @@ void SerialControl::closeAllPorts()
 void SerialControl::pull()
 {
     // Take whatever the system already holds, without waiting for the event
-    // loop to notice it. A look first: on an empty line QSerialPort's own
-    // look (waitForReadyRead) would report a timeout as an error, its text
-    // translated, its signal emitted.
-    if (!m_port || !m_port->isOpen())
-        return;
-#if defined(Q_OS_UNIX)
-    pollfd p{int(m_port->handle()), POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR)))
-        return;
-#endif
-    m_port->waitForReadyRead(0);
+    // loop to notice it.
+    if (m_port && m_port->isOpen())
+        m_port->waitForReadyRead(0);
 }
 
 bool SerialControl::output(const QByteArray& bytes)
 {
-    if (!portOpen())
+    if (!portOpen() || m_port->write(bytes) != bytes.size())
         return false;
-    qsizetype geschrieben = 0;
-#if defined(Q_OS_UNIX)
-    // A frame goes to the line in one write(). QSerialPort's own write would
-    // buffer it, switch its write notifier on and off (each a wake-up of the
-    // event loop) and write it on the next pass or in flush().
-    if (m_port->bytesToWrite() == 0) {
-        const int fd = int(m_port->handle());
-        for (;;) {
-            const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
-            if (n > 0)
-                geschrieben += n;
-            if (geschrieben == bytes.size() || (n < 0 && errno != EINTR) || n == 0)
-                break;
-        }
-        if (geschrieben == bytes.size())
-            return true;
-    }
-#endif
-    // The rest (a full line buffer), or every byte where a port has no
-    // descriptor: through QSerialPort.
-    const QByteArray rest = bytes.mid(geschrieben);
-    if (m_port->write(rest) != rest.size())
-        return false;
+    // On the line now, not on the next pass of the event loop.
     m_port->flush();
     return true;
 }
@@ -291,16 +254,7 @@ QByteArray SerialControl::inputReceived()
 {
     if (!portOpen())
         return QByteArray();
-    qint64 n = m_port->bytesAvailable();
-    if (m_inputLen > 0)
-        n = qMin<qint64>(n, m_inputLen);
-    if (n <= 0)
-        return QByteArray();
-    // Copied out, so the port keeps its one read block (readAll() would
-    // make a block of its own for every call).
-    QByteArray bytes(qsizetype(n), Qt::Uninitialized);
-    bytes.resize(qsizetype(qMax<qint64>(0, m_port->read(bytes.data(), n))));
-    return bytes;
+    return m_inputLen > 0 ? m_port->read(m_inputLen) : m_port->readAll();
 }
 
 int SerialControl::inBufferCount()

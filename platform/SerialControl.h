@@ -5,11 +5,6 @@
 // 8N1 (or as Settings says) and exclusively: a port held by another control
 // of this program or by another program that locks it fails to open.
 // On Linux an opened port asks its driver for low latency (see below).
-//
-// QSerialPort reads what arrives from its notifier, in the event loop, 32 KiB
-// at a time. While its buffer holds unread bytes, each such read reserves a
-// new 32 KiB block (one per byte at 9600 baud), so the port's buffer is
-// limited to one block: every read then goes into the same one.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -64,16 +59,16 @@ public:
     bool setPortOpen(bool open);
     bool portOpen() const;
 
-    // Sends bytes (nothing when the port is closed; returns false then). On
-    // Unix they are written to the line at once, in one system call.
+    // Sends bytes (nothing when the port is closed; returns false then),
+    // handed to the line at once (QSerialPort::flush).
     bool output(const QByteArray& bytes);
     // Everything waiting (or at most InputLen bytes when that is not 0),
     // including what the system received since the event loop last ran.
     QByteArray input();
     int inBufferCount();
     // What the event loop has already taken from the line (at most InputLen
-    // bytes when that is not 0), with no system call: the input of a wait,
-    // whose event loop reads the line as its bytes arrive.
+    // bytes when that is not 0): the input of a wait, whose event loop reads
+    // the line as its bytes arrive.
     QByteArray inputReceived();
 
     QString errorString() const { return m_error; }

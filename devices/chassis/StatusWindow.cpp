@@ -107,19 +107,7 @@ Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ohneFormung();
     m_zeitgeber.setSingleShot(true);
-    connect(&m_zeitgeber, &QTimer::timeout, this, [this] {
-        // Only at a quiet moment (see plat::ruhig): not in the pass that
-        // takes a reply's last byte, not inside a handler's DoEvents. The
-        // view is then laid out and painted at once, so that nothing of it
-        // is left to the pass that ends the next wait.
-        if (!plat::ruhig()) {
-            m_zeitgeber.start(0);
-            return;
-        }
-        zeigen();
-        QEvent malen(QEvent::UpdateRequest);
-        QCoreApplication::sendEvent(window(), &malen);
-    });
+    connect(&m_zeitgeber, &QTimer::timeout, this, &Statusanzeige::zeigen);
 }
 
 void Statusanzeige::setText(const QString& text)

@@ -25,9 +25,8 @@
 //
 // A chain logs a line between the device's reply and its next frame; that
 // line is taken with vormerken() and laid out and painted only from the
-// event loop at a quiet moment (plat::ruhig), which comes next while the
-// chain waits for the device's answer to that frame, so the frame is never
-// held up by the view.
+// event loop (the view's timer), mostly while the chain waits for the
+// device's answer to that frame, so the frame is not held up by the view.
 //
 // A log grows by a line after every frame, mostly as one paragraph; laying
 // out the whole paragraph again for every showing would cost more as the
