@@ -46,13 +46,13 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "support/Fenstertafel.h"
+#include "support/Malzaehler.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -118,17 +118,7 @@ struct Messung {
     double malGrenze() const { return wandMs / MalabstandMs + 2; }
 };
 
-// Counts the paints of a widget.
-class Malzaehler : public QObject {
-public:
-    int n = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        n += e->type() == QEvent::Paint;
-        return false;
-    }
-};
-Malzaehler g_malzaehler;
+Malzaehler g_malzaehler; // paints of the status label
 
 // Every window loaded so far, with its device.
 std::vector<std::unique_ptr<Fensterbedienung>> g_bedienungen;

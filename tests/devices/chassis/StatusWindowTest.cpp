@@ -16,8 +16,8 @@
 #include "platform/Clock.h"
 
 #include <QElapsedTimer>
-#include <QEvent>
 #include "support/Bytes.h"
+#include "support/Malzaehler.h"
 
 #include <gtest/gtest.h>
 
@@ -171,17 +171,8 @@ TEST(StatusWindow, ABurstOfLinesIsPaintedSparinglyAndCompletely)
         a->setGeometry(10, 10, 177, 329);
         a->setFont(plat::fixedFont());
     }
-    int malen = 0;
-    struct Zaehler : QObject {
-        int* n;
-        explicit Zaehler(int* z) : n(z) {}
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                ++*n;
-            return false;
-        }
-    } zaehler(&malen);
+    Malzaehler zaehler;
+    int& malen = zaehler.n;
     geprueft->viewport()->installEventFilter(&zaehler);
     StatusWindow status(geprueft, [] { return QStringLiteral("- Statusanzeige -    "); });
     fenster.show();
