@@ -267,20 +267,27 @@ void Statusanzeige::schliessen()
     m_schnittBreite = viewport()->width();
 }
 
-QMimeData* Statusanzeige::createMimeDataFromSelection() const
+namespace {
+// The text of the view between two positions of its document as the log
+// holds it: the cuts left out, every other paragraph end one line end.
+QString ohneSchnitte(const QTextDocument* d, int von, int bis)
 {
-    const QTextCursor auswahl = textCursor();
-    const int von = auswahl.selectionStart();
-    const int bis = auswahl.selectionEnd();
     QString t;
-    for (QTextBlock b = document()->findBlock(von); b.isValid() && b.position() <= bis; b = b.next()) {
+    for (QTextBlock b = d->findBlock(von); b.isValid() && b.position() <= bis; b = b.next()) {
         const int ende = b.position() + b.length() - 1; // the paragraph's end, before its separator
         t += b.text().mid(qMax(von, b.position()) - b.position(), qMin(bis, ende) - qMax(von, b.position()));
         if (ende < bis && b.userState() != Schnitt)
             t += QLatin1Char('\n');
     }
+    return t;
+}
+} // namespace
+
+QMimeData* Statusanzeige::createMimeDataFromSelection() const
+{
+    const QTextCursor auswahl = textCursor();
     auto* daten = new QMimeData;
-    daten->setText(t);
+    daten->setText(ohneSchnitte(document(), auswahl.selectionStart(), auswahl.selectionEnd()));
     return daten;
 }
 
