@@ -33,8 +33,9 @@
 // log grows. So the view closes the lines that can no longer change (all but
 // the last line of the last paragraph) into a paragraph of their own, cut
 // where the view wraps them anyway, and lays out only the open end. Such a
-// cut is no line end of the log: copying leaves it out, and when the width
-// the view wraps at changes the log is laid out afresh.
+// cut is no line end of the log: copying leaves it out, and so does what
+// assistive technology reads of the view (its offsets are those of the log),
+// and when the width the view wraps at changes the log is laid out afresh.
 class Statusanzeige : public QPlainTextEdit {
     Q_OBJECT
 public:

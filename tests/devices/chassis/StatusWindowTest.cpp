@@ -1,15 +1,19 @@
 // The status window's line format, and its view.
 #include "devices/chassis/StatusWindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QList>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include "platform/Twips.h"
 #include <algorithm>
 #include <cstdlib>
@@ -381,5 +385,115 @@ TEST(StatusWindow, ALogStartedAfreshLooksLikeAFreshView)
         plat::waitMs(Statusanzeige::Malabstand + 40);
         ASSERT_EQ(p.anzeige->gezeigterText(), p.anzeige->text());
         EXPECT_TRUE(siehtAusWie(p.fenster, p.anzeige, p.vorbild));
+    }
+}
+
+// What assistive technology reads of a status view is the log as copying
+// gives it, its offsets those of the log. Around the start of every
+// paragraph of the view (after a cut or a line end of the log) a selection
+// made in the view reads as the log's offsets, an offset of the log puts the
+// caret where the view puts it, and a character brought into sight has a
+// cell on the screen that leads back to its offset.
+TEST(StatusWindow, AssistiveTechnologyReadsTheLogAsCopyingGivesIt)
+{
+    const QString hex = StatusWindow::hexBytes(QByteArray(40, 0x55));
+    struct Fall {
+        const char* name;
+        int zeilen;          // lines logged first, as the chains do
+        QString dazu;        // then appended to the log
+        QString dazuKopiert; // as copying gives it
+        bool geschnitten;    // the view then holds cuts
+    };
+    const Fall faelle[] = {
+        {"a log of one line", 0, QStringLiteral(" Motoren: 0x02 "), QStringLiteral(" Motoren: 0x02 "), false},
+        {"a long log", 120, {}, {}, true},
+        {"a long log with line ends of every kind", 120,
+         "\r\n- Kennlinie -\n\r" + hex + "\rGesendet: " + hex + "\nEmpfangen: " + hex,
+         "\n- Kennlinie -\n" + hex + "\nGesendet: " + hex + "\nEmpfangen: " + hex, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QWidget fenster;
+        Statusanzeige* anzeige = anzeigeIn(fenster, 305);
+        fenster.show();
+        StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
+        if (f.zeilen > 0)
+            langesProtokoll(status, f.zeilen);
+        const QString erwartet = anzeige->text() + f.dazuKopiert;
+        anzeige->setText(anzeige->text() + f.dazu);
+        plat::waitMs(Statusanzeige::Malabstand + 40);
+        ASSERT_EQ(anzeige->gezeigterText(), anzeige->text());
+        const QTextDocument* d = anzeige->document();
+        const int ende = d->characterCount() - 1;
+        ASSERT_EQ(ende > erwartet.size(), f.geschnitten);
+
+        // The view's text between two positions of its document, as copying gives it.
+        const auto kopiert = [&](int von, int bis) {
+            if (von == bis)
+                return QString();
+            QTextCursor c(anzeige->document());
+            c.setPosition(von);
+            c.setPosition(bis, QTextCursor::KeepAnchor);
+            anzeige->setTextCursor(c);
+            anzeige->copy();
+            return QGuiApplication::clipboard()->text();
+        };
+        ASSERT_EQ(kopiert(0, ende), erwartet);
+
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(anzeige);
+        ASSERT_NE(zugang, nullptr);
+        EXPECT_EQ(zugang->role(), QAccessible::EditableText);
+        EXPECT_TRUE(zugang->state().readOnly);
+        EXPECT_TRUE(zugang->state().multiLine);
+        EXPECT_EQ(zugang->text(QAccessible::Value), erwartet);
+        QAccessibleTextInterface* text = zugang->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int n = text->characterCount();
+        ASSERT_EQ(n, erwartet.size());
+        EXPECT_EQ(text->text(0, n), erwartet);
+
+        QList<int> orte; // the starts of the view's paragraphs but the first, or the middle of one
+        for (QTextBlock b = d->firstBlock().next(); b.isValid(); b = b.next())
+            orte << b.position();
+        if (orte.isEmpty())
+            orte << ende / 2;
+        const QRect sichtbar(anzeige->viewport()->mapToGlobal(QPoint(0, 0)), anzeige->viewport()->size());
+        for (const int ort : orte) {
+            SCOPED_TRACE(ort);
+            const int von = qMax(0, ort - 3);
+            const int bis = qMin(ende, ort + 3);
+            const int offset = kopiert(0, ort).size();
+            const int offsetVon = kopiert(0, von).size();
+            const int offsetBis = kopiert(0, bis).size();
+            const QString auswahl = kopiert(von, bis); // stays selected in the view
+            int a = -1;
+            int e = -1;
+            text->selection(0, &a, &e);
+            EXPECT_EQ(text->selectionCount(), 1);
+            EXPECT_EQ(a, offsetVon);
+            EXPECT_EQ(e, offsetBis);
+            EXPECT_EQ(text->cursorPosition(), offsetBis);
+            EXPECT_EQ(text->text(a, e), auswahl);
+
+            text->setCursorPosition(offset);
+            EXPECT_EQ(anzeige->textCursor().position(), ort);
+            EXPECT_FALSE(anzeige->textCursor().hasSelection());
+            text->setSelection(0, offsetBis, offsetVon);
+            EXPECT_EQ(anzeige->textCursor().anchor(), bis);
+            EXPECT_EQ(anzeige->textCursor().position(), von);
+
+            QScrollBar* rollbalken = anzeige->verticalScrollBar();
+            rollbalken->setValue(ort < ende / 2 ? rollbalken->maximum() : 0);
+            text->scrollToSubstring(qMax(0, offset - 2), qMin(n, offset + 2));
+            // The letters on either side; blanks where the view wraps may hang past its edge.
+            for (int k = offset - 2; k <= offset + 1; ++k) {
+                if (k < 0 || k >= n || erwartet.at(k).isSpace())
+                    continue;
+                const QRect zelle = text->characterRect(k);
+                EXPECT_TRUE(sichtbar.contains(zelle)) << k;
+                for (const int x : {zelle.left(), zelle.right()})
+                    EXPECT_EQ(text->offsetAtPoint(QPoint(x, zelle.center().y())), k) << x - zelle.left();
+            }
+        }
     }
 }
