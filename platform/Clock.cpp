@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QIODevice>
+#include <QSerialPort>
 #include <QTime>
 #include <ctime>
 #include <limits>
@@ -109,6 +110,31 @@ bool Wait::bytesCameIn()
     return neu;
 }
 
+bool Wait::aufDerLinie()
+{
+    auto* linie = m_devices.size() == 1 ? qobject_cast<QSerialPort*>(m_devices.front().device.data()) : nullptr;
+    if (!linie || !linie->isOpen())
+        return false;
+    while (!m_woken) {
+        if (!m_seitPass.isValid() || m_seitPass.elapsed() >= LinienTaktMs) {
+            // The windows' turn: one pass of the event loop that sleeps for nothing.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            m_seitPass.start();
+            continue;
+        }
+        qint64 frist = LinienTaktMs - m_seitPass.elapsed();
+        for (const QTimer* t : {&m_deadline, &m_extra})
+            if (t->isActive())
+                frist = qMin<qint64>(frist, t->remainingTime());
+        // The port reads what came and emits readyRead, whose slot wakes the
+        // wait when the bytes are worth a check. A quiet line, or a timer
+        // due: to the event loop.
+        if (frist <= 0 || !linie->waitForReadyRead(int(frist)))
+            break;
+    }
+    return m_woken;
+}
+
 bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
 {
     const qint64 start = clock().monotonicMs();
@@ -132,9 +158,12 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
         // early).
         if (!m_deadline.isActive())
             m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
+        if (aufDerLinie())
+            continue;
         m_sleeping = true;
         m_loop.exec();
         m_sleeping = false;
+        m_seitPass.start();
         if (!m_woken) {
             // The loop ended without a wake: the application is quitting.
             ++m_checks;

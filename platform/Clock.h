@@ -12,6 +12,17 @@
 // A wake leaves the loop, the wait checks, and enters it again unless the
 // check is done. An idle wait costs next to no CPU.
 //
+// While a reply streams in, its bytes come about a millisecond apart, and a
+// pass of the event loop for each (its sources prepared and checked, the
+// port's notifier dispatched as an event) costs the tool's thread more than
+// the byte's wake-up. So a wait whose one source is a serial port first
+// waits for the bytes on that line itself (QSerialPort::waitForReadyRead,
+// which reads them and emits readyRead as a pass would), for at most
+// LinienTaktMs since the wait's last pass of the event loop and never past
+// its own timers; then a pass runs (QCoreApplication::processEvents, which
+// sleeps for nothing), so the windows are handled at least that often. A
+// line that stays quiet that long sends the wait to sleep in the event loop.
+//
 // A wait shares nothing with other waits or with the windows: a wait that
 // runs inside another (a click handled while another window or a tool
 // waits, or inside DoEvents) sleeps and wakes exactly as one alone, and the
@@ -28,6 +39,7 @@
 //     runs. A wait must therefore never run inside a readyRead slot; only
 //     the waits connect to a port's readyRead, and their slot only wakes.
 #include <QtGlobal>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QList>
 #include <QMetaObject>
@@ -107,13 +119,23 @@ public:
     // How many checks the last run() made.
     int checks() const { return m_checks; }
 
+    // At most this long a wait on a serial port waits on its line before
+    // the windows get a pass of the event loop.
+    static constexpr int LinienTaktMs = 50;
+
 private:
     bool bytesCameIn();
+    // Waits on the line of the one serial port among the sources until a
+    // wake or a timer of the wait is due, with a pass of the event loop
+    // whenever LinienTaktMs have gone by since the last; false when the
+    // line fell quiet first.
+    bool aufDerLinie();
 
     QObject m_context;
     QEventLoop m_loop;
     QTimer m_deadline;
     QTimer m_extra;
+    QElapsedTimer m_seitPass; // since this wait's last pass of the event loop
     bool m_woken = false;
     bool m_sleeping = false; // in the loop, not in the check
     int m_checks = 0;
