@@ -15,90 +15,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QProxyStyle>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTextBlock>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-
-namespace {
-// The view's scroll bar repaints what a change of its value or range moved:
-// the handle where it was and where it is now, and the arrows. The groove
-// between them looks the same wherever the handle stands. Repainted whole at
-// every line logged, its groove's gradient (as tall as the view) would be
-// filled in parts by several threads, whose hand-over costs more than the
-// rest of a showing. In the Fusion style the handle and the groove look the
-// same all along their length but for the handle's ends, so there only the
-// rows between the handle's old and new ends are painted again.
-class Rollbalken : public QScrollBar {
-public:
-    explicit Rollbalken(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
-
-protected:
-    void sliderChange(SliderChange change) override
-    {
-        if (change == SliderOrientationChange || !isVisible()) {
-            QScrollBar::sliderChange(change);
-            m_griff = QRect();
-            return;
-        }
-        QStyleOptionSlider o;
-        initStyleOption(&o);
-        const QRect griff = style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSlider, this);
-        const bool anfang = value() == minimum();
-        const bool ende = value() == maximum();
-        QRegion neu;
-        if (m_griff.isNull()) {
-            neu = rect();
-        } else if (griff == m_griff) {
-        } else if (gleichmaessig()) {
-            // The rows from the old to the new top and from the old to the
-            // new bottom, with the outline around each end.
-            constexpr int Rand = 2;
-            const auto streifen = [this](int a, int b) {
-                return QRect(0, qMin(a, b) - Rand, width(), qAbs(a - b) + 2 * Rand + 1);
-            };
-            neu = QRegion(streifen(m_griff.top(), griff.top())) + streifen(m_griff.bottom(), griff.bottom());
-        } else {
-            neu = QRegion(griff) + m_griff;
-        }
-        // An arrow may look other at an end of the range.
-        if (anfang != m_anfang)
-            neu += style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarSubLine, this);
-        if (ende != m_ende)
-            neu += style()->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddLine, this);
-        m_griff = griff;
-        m_anfang = anfang;
-        m_ende = ende;
-        update(neu);
-    }
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QScrollBar::resizeEvent(e);
-        m_griff = QRect();
-    }
-
-private:
-    bool gleichmaessig() const
-    {
-        const QStyle* s = style();
-        if (const auto* p = qobject_cast<const QProxyStyle*>(s))
-            s = p->baseStyle();
-        return s && s->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
-    }
-
-    QRect m_griff; // where the handle was last drawn (null: unknown)
-    bool m_anfang = false;
-    bool m_ende = false;
-};
-} // namespace
 
 namespace {
 // Lets assistive technology read status views as their logs (see
@@ -109,7 +32,6 @@ void zugangAnmelden();
 Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
 {
     zugangAnmelden();
-    setVerticalScrollBar(new Rollbalken(this));
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
@@ -177,57 +99,25 @@ void Statusanzeige::zeigen()
     const bool angehaengt = !m_gezeigt.isEmpty() && m_text.startsWith(m_gezeigt)
                             && !m_gezeigt.endsWith(QLatin1Char('\r')) && !m_gezeigt.endsWith(QLatin1Char('\n'))
                             && !schnitteVeraltet();
-    QTextBlock erster = document()->lastBlock();
     if (angehaengt) {
         // The new end, in one edit: the block is laid out once, when the
         // edit ends (a cursor outside an edit would lay it out again for
-        // its own position after moving and after inserting). Each showing
-        // appends in the other of two formats that look alike: the text of
-        // a block is drawn a format run at a time, and a run as long as the
-        // whole log would be gone through again for every line painted.
-        erster.layout()->setCacheEnabled(true);
-        m_zweitesFormat = !m_zweitesFormat;
-        QTextCharFormat format;
-        if (m_zweitesFormat)
-            format.setProperty(QTextFormat::UserProperty, 1);
-        //
-        // The text layout would report the whole view as changed whenever
-        // the last paragraph grows by a line (as it does with nearly every
-        // showing), and every line in sight would be drawn again. Only the
-        // open line and what follows it changed: the view repaints that,
-        // and scrolling to the end moves the rest of the picture up.
-        {
-            const QSignalBlocker stumm(document()->documentLayout());
-            QTextCursor c(document());
-            c.beginEditBlock();
-            c.movePosition(QTextCursor::End);
-            c.insertText(zeilenenden(m_text.mid(m_gezeigt.size())), format);
-            c.endEditBlock();
-        }
-        QAbstractTextDocumentLayout* layout = document()->documentLayout();
-        emit layout->documentSizeChanged(layout->documentSize()); // the scroll bar's range
+        // its own position after moving and after inserting).
+        QTextCursor c(document());
+        c.beginEditBlock();
+        c.movePosition(QTextCursor::End);
+        c.insertText(zeilenenden(m_text.mid(m_gezeigt.size())));
+        c.endEditBlock();
     } else {
         setPlainText(zeilenenden(m_text));
         m_geschnitten = false;
-        erster = document()->firstBlock();
     }
-    // The laid-out glyphs are kept for painting, which would shape the
-    // text again for every paint otherwise.
-    for (QTextBlock b = erster; b.isValid(); b = b.next())
-        b.layout()->setCacheEnabled(true);
     m_gezeigt = m_text;
     // A scroll bar that came with the new lines narrowed the view.
-    const bool neu = schnitteVeraltet();
-    if (neu)
+    if (schnitteVeraltet())
         neuAufbauen();
     schliessen();
     zumEnde();
-    // Scrolling has moved the lines that stay; what is left to paint is the
-    // line that was open and the lines below it.
-    if (angehaengt && !neu) {
-        const int oben = qMax(0, int(blockBoundingGeometry(erster).translated(contentOffset()).top()) - 1);
-        viewport()->update(QRect(0, oben, viewport()->width(), viewport()->height() - oben));
-    }
 }
 
 bool Statusanzeige::schnitteVeraltet() const
@@ -239,8 +129,6 @@ void Statusanzeige::neuAufbauen()
 {
     setPlainText(zeilenenden(m_gezeigt));
     m_geschnitten = false;
-    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
-        b.layout()->setCacheEnabled(true);
 }
 
 void Statusanzeige::schliessen()
@@ -262,7 +150,6 @@ void Statusanzeige::schliessen()
     c.endEditBlock();
     document()->lastBlock().previous().setUserState(Schnitt);
     document()->lastBlock().setUserState(-1);
-    document()->lastBlock().layout()->setCacheEnabled(true);
     m_geschnitten = true;
     m_schnittBreite = viewport()->width();
 }

@@ -90,7 +90,6 @@ private:
     QString m_gezeigt;
     QTimer m_zeitgeber;
     qint64 m_letztesZeigen = -1000000; // monotonic ms
-    bool m_zweitesFormat = false; // the format the last showing appended in
     qint64 m_doppelklick = -1000000; // monotonic ms of the last double click
     bool m_imZeigen = false;
     bool m_geschnitten = false;   // the view holds cuts of its own
