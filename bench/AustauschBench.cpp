@@ -26,7 +26,8 @@
 //   per window and chain (medians over the runs): the chain completes and the
 //   device holds what was sent; the tool's thread sleeps no more often than
 //   the floor's reader for the same stream; the status view paints at most
-//   once per 80 ms of the chain's wall time, plus two;
+//   once per 80 ms of the chain's wall time, plus two; the event loop runs
+//   at most twice per frame and once per 50 ms (the line waits' beat);
 //   over all rows: the floor is the median CPU per byte of every floor
 //   measured in the run; the median of the rows' CPU per byte over it
 //   (x floor) <= 3, the median of the rows' own share of a gap (median gap
@@ -52,6 +53,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -99,6 +101,8 @@ struct Messung {
     double reaktionSummeMs = 0;
     double reaktionMaxMs = 0;
     int malen = 0; // paints of the status view
+    int paesse = 0; // passes of the event loop
+    int frames = 0; // frames the device received
     int geraetBytes = 0; // bytes the device sent, what the tool receives
     long wecker = 0;     // times the tool's thread slept and was woken
     // The floor (first run only): the plain reader's CPU time and sleeps for
@@ -116,6 +120,10 @@ struct Messung {
     // The tool's own share of a gap: the median gap less the round trip.
     double eigenanteilMs() const { return reaktionMedianMs - rundlaufMs; }
     double malGrenze() const { return wandMs / MalabstandMs + 2; }
+    // The event loop runs at most twice per frame (the chain's DoEvents, the
+    // end of a wait) and once per LinienTakt while the tool waits on the
+    // line, not once per byte.
+    double passGrenze() const { return 2 * frames + wandMs / plat::Wait::LinienTaktMs; }
 };
 
 Malzaehler g_malzaehler; // paints of the status label
@@ -153,11 +161,16 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
     const DeviceSim::Verkehr v0 = sim.verkehr();
     const double cpu0 = programmCpuMs();
     const int malen0 = g_malzaehler.n;
+    int paesse = 0;
+    const QMetaObject::Connection pass = QObject::connect(QAbstractEventDispatcher::instance(),
+                                                          &QAbstractEventDispatcher::awake, [&paesse] { ++paesse; });
     QElapsedTimer uhr;
     uhr.start();
     kette();
     Messung m;
+    QObject::disconnect(pass);
     m.malen = g_malzaehler.n - malen0;
+    m.paesse = paesse;
     m.wecker = weckerDesThreads() - wecker0;
     m.wandMs = uhr.nsecsElapsed() / 1.0e6;
     m.cpuMs = programmCpuMs() - cpu0;
@@ -167,6 +180,7 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
     m.leitungMs = double(m.bytes) * abstandUs / 1000.0;
     m.latenzMs = double(v1.antworten - v0.antworten) * latenzMs;
     const QList<DeviceSim::Frame> frames = sim.frames();
+    m.frames = int(frames.size());
     std::vector<double> reaktion;
     for (int i = 1; i < frames.size(); ++i)
         if (frames[i - 1].antwortEndeUs > 0)
@@ -341,12 +355,16 @@ struct Ergebnis {
     double wecker() const { return med([](const Messung& m) { return double(m.wecker); }); }
     double malen() const { return med([](const Messung& m) { return double(m.malen); }); }
     double malGrenze() const { return med([](const Messung& m) { return m.malGrenze(); }); }
+    double paesse() const { return med([](const Messung& m) { return double(m.paesse); }); }
+    double passGrenze() const { return med([](const Messung& m) { return m.passGrenze(); }); }
     // What the code decides: the chain ran and the device holds what was
     // sent, no more sleeps than the floor's reader, no more paints than the
-    // view's interval allows.
+    // view's interval allows, no more passes of the event loop than the
+    // frames and the line waits' beat call for.
     bool gelaufen() const { return !fehlgeschlagen && !laeufe.empty() && boden(); }
     bool weckerGehalten() const { return gelaufen() && wecker() <= double(boden()->bodenWecker); }
     bool malenGehalten() const { return gelaufen() && malen() <= malGrenze(); }
+    bool paesseGehalten() const { return gelaufen() && paesse() <= passGrenze(); }
 };
 
 struct Einstellung {
@@ -746,9 +764,9 @@ int main(int argc, char** argv)
     const double boden = median(boeden);
 
     std::printf("\nsummary (medians over %d runs; x floor = us/byte over the run's floor)\n", e.laeufe);
-    const char* SummenFormat = "%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s %9s %6s %6s  %s\n";
+    const char* SummenFormat = "%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s %9s %9s %6s %6s  %s\n";
     std::printf(SummenFormat, "window", "chain", "wall ms", "wire ms", "lat ms", "ratio", "cpu/wall", "us/byte",
-                "x floor", "gap ms", "rtt ms", "own ms", "paints", "wakes", "fwakes", "marks");
+                "x floor", "gap ms", "rtt ms", "own ms", "paints", "passes", "wakes", "fwakes", "marks");
     std::vector<double> faktoren, eigenanteile;
     std::vector<std::string> fehler; // rows where what the code decides failed
     for (const Ergebnis& r : ergebnisse) {
@@ -769,20 +787,24 @@ int main(int argc, char** argv)
         marke(r.eigenanteilMs() <= ZielEigenanteilMs, "own");
         marke(r.weckerGehalten(), "WAKES");
         marke(r.malenGehalten(), "PAINTS");
+        marke(r.paesseGehalten(), "PASSES");
         if (!r.weckerGehalten())
             fehler.push_back(r.fenster + " " + r.kette + " wakes");
         if (!r.malenGehalten())
             fehler.push_back(r.fenster + " " + r.kette + " paints");
-        char malen[24];
+        if (!r.paesseGehalten())
+            fehler.push_back(r.fenster + " " + r.kette + " passes");
+        char malen[24], paesse[24];
         std::snprintf(malen, sizeof malen, "%.0f/%.0f", r.malen(), r.malGrenze());
-        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.2f %7.2f %7.3f %7.3f %7.3f %9s %6.0f %6ld  %s\n",
+        std::snprintf(paesse, sizeof paesse, "%.0f/%.0f", r.paesse(), r.passGrenze());
+        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.2f %7.2f %7.3f %7.3f %7.3f %9s %9s %6.0f %6ld  %s\n",
                     r.fenster.c_str(), r.kette, r.med([](const Messung& m) { return m.wandMs; }),
                     r.med([](const Messung& m) { return m.leitungMs; }),
                     r.med([](const Messung& m) { return m.latenzMs; }),
                     r.med([](const Messung& m) { return m.verhaeltnis(); }),
                     100.0 * r.med([](const Messung& m) { return m.cpuAnteil(); }), r.cpuProByteUs(), faktor,
                     r.med([](const Messung& m) { return m.reaktionMedianMs; }),
-                    r.med([](const Messung& m) { return m.rundlaufMs; }), r.eigenanteilMs(), malen, r.wecker(),
+                    r.med([](const Messung& m) { return m.rundlaufMs; }), r.eigenanteilMs(), malen, paesse, r.wecker(),
                     r.boden()->bodenWecker, marken.c_str());
     }
     const double faktor = median(faktoren);
