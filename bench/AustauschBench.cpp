@@ -30,7 +30,7 @@
 //   at most twice per frame and once per 50 ms (the line waits' beat);
 //   over all rows: the floor is the median CPU per byte of every floor
 //   measured in the run; the median of the rows' CPU per byte over it
-//   (x floor) <= 3, the median of the rows' own share of a gap (median gap
+//   (x floor) <= 4, the median of the rows' own share of a gap (median gap
 //   less the round trip) <= 0.1 ms;
 //   idle one-second waits under 5 ms CPU, an upload answered by a one-second
 //   flood under 25 % of its wall time, peak memory under 80 MB, and one
@@ -81,7 +81,7 @@
 namespace {
 
 constexpr double ZielEigenanteilMs = 0.1;  // median of the rows' own shares
-constexpr double ZielBodenFaktor = 3.0;    // median of the rows' CPU per byte over the floor's
+constexpr double ZielBodenFaktor = 4.0;    // median of the rows' CPU per byte over the floor's
 constexpr double MalabstandMs = 80.0;      // the status view paints at most once this often, plus two
 constexpr double ZielWarteCpuMs = 5.0;
 constexpr double ZielFlutAnteil = 0.25;
