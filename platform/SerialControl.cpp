@@ -16,6 +16,10 @@
 namespace plat {
 namespace {
 
+// QSerialPort's read size on Unix; a read buffer of this size keeps every
+// read in one block (see the header).
+constexpr qint64 ReadBlock = 32768;
+
 SerialControl::Resolver g_resolver;
 SerialControl::LowLatencyRequest g_lowLatency;
 QSet<SerialControl*>& openControls()
@@ -173,6 +177,7 @@ bool SerialControl::setPortOpen(bool open)
     port->setDataBits(ls.data);
     port->setStopBits(ls.stop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(ReadBlock);
     if (!port->open(QIODevice::ReadWrite)) {
         m_error = port->errorString();
         delete port;
@@ -254,7 +259,16 @@ QByteArray SerialControl::inputReceived()
 {
     if (!portOpen())
         return QByteArray();
-    return m_inputLen > 0 ? m_port->read(m_inputLen) : m_port->readAll();
+    qint64 n = m_port->bytesAvailable();
+    if (m_inputLen > 0)
+        n = qMin<qint64>(n, m_inputLen);
+    if (n <= 0)
+        return QByteArray();
+    // Copied out, so the port keeps its one read block (readAll() would
+    // hand the block over and make a new one for the next byte).
+    QByteArray bytes(qsizetype(n), Qt::Uninitialized);
+    bytes.resize(qsizetype(qMax<qint64>(0, m_port->read(bytes.data(), n))));
+    return bytes;
 }
 
 int SerialControl::inBufferCount()

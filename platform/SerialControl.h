@@ -5,6 +5,12 @@
 // 8N1 (or as Settings says) and exclusively: a port held by another control
 // of this program or by another program that locks it fails to open.
 // On Linux an opened port asks its driver for low latency (see below).
+//
+// QSerialPort reads what arrives 32 KiB at a time. While its buffer holds
+// unread bytes (a reply waits for its ETX), each such read reserves a new
+// 32 KiB block, one per byte at 9600 baud, and a flood of a second raised
+// the peak memory by 4 to 9 MB. So the port's read buffer is limited to
+// one block: every read then goes into the same one.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
