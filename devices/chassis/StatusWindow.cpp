@@ -1,20 +1,18 @@
 #include "devices/chassis/StatusWindow.h"
 
+#include "devices/chassis/StatusanzeigeZugang.h"
+
 #include "platform/Clock.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QFont>
-#include <QFontMetrics>
 #include <QAbstractTextDocumentLayout>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QPoint>
 #include <QRect>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -22,15 +20,9 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace {
-// Lets assistive technology read status views as their logs (see
-// StatusanzeigeZugang below).
-void zugangAnmelden();
-} // namespace
-
 Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
 {
-    zugangAnmelden();
+    statusanzeigeZugangAnmelden();
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
@@ -70,9 +62,6 @@ void Statusanzeige::nachAbstand(bool sofortErlaubt)
 }
 
 namespace {
-// The state of a paragraph that ends at a cut of the view, not at a line end
-// of the log.
-constexpr int Schnitt = 1;
 // A last paragraph is cut when it has more lines than this: only its last
 // line stays open.
 constexpr int OffeneZeilen = 1;
@@ -153,11 +142,9 @@ void Statusanzeige::schliessen()
     m_schnittBreite = viewport()->width();
 }
 
-namespace {
-// The text of the view between two positions of its document as the log
-// holds it: the cuts left out, every other paragraph end one line end.
-QString ohneSchnitte(const QTextDocument* d, int von, int bis)
+QString Statusanzeige::protokollZwischen(int von, int bis) const
 {
+    const QTextDocument* d = document();
     QString t;
     for (QTextBlock b = d->findBlock(von); b.isValid() && b.position() <= bis; b = b.next()) {
         const int ende = b.position() + b.length() - 1; // the paragraph's end, before its separator
@@ -167,13 +154,12 @@ QString ohneSchnitte(const QTextDocument* d, int von, int bis)
     }
     return t;
 }
-} // namespace
 
 QMimeData* Statusanzeige::createMimeDataFromSelection() const
 {
     const QTextCursor auswahl = textCursor();
     auto* daten = new QMimeData;
-    daten->setText(ohneSchnitte(document(), auswahl.selectionStart(), auswahl.selectionEnd()));
+    daten->setText(protokollZwischen(auswahl.selectionStart(), auswahl.selectionEnd()));
     return daten;
 }
 
@@ -273,179 +259,6 @@ void Statusanzeige::ohneFormung()
     f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::PreferNoShaping));
     setFont(f);
 }
-
-namespace {
-// What assistive technology reads of a status view: the log as copying gives
-// it. Its offsets are those of the log; a cut of the view is a paragraph
-// separator in the document but no character of the log, so a position of the
-// document lies as many characters behind its offset as there are cuts before
-// it.
-class StatusanzeigeZugang : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit StatusanzeigeZugang(Statusanzeige* anzeige) : QAccessibleWidget(anzeige, QAccessible::EditableText) {}
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = anzeige()->isReadOnly();
-        s.multiLine = true;
-        s.selectableText = true;
-        return s;
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Value ? text(0, characterCount()) : QAccessibleWidget::text(t);
-    }
-
-    QString text(int von, int bis) const override
-    {
-        const int n = characterCount();
-        von = qBound(0, von, n);
-        bis = qBound(0, bis, n);
-        return von < bis ? ohneSchnitte(dokument(), position(von), position(bis)) : QString();
-    }
-    int characterCount() const override { return versatz(dokument()->characterCount() - 1); }
-
-    void selection(int nummer, int* von, int* bis) const override
-    {
-        const QTextCursor c = anzeige()->textCursor();
-        const bool da = nummer == 0 && c.hasSelection();
-        *von = da ? versatz(c.selectionStart()) : 0;
-        *bis = da ? versatz(c.selectionEnd()) : 0;
-    }
-    int selectionCount() const override { return anzeige()->textCursor().hasSelection() ? 1 : 0; }
-    // The view has one selection: a new one replaces it.
-    void addSelection(int von, int bis) override { setSelection(0, von, bis); }
-    void removeSelection(int nummer) override
-    {
-        if (nummer != 0)
-            return;
-        QTextCursor c = anzeige()->textCursor();
-        c.clearSelection();
-        anzeige()->setTextCursor(c);
-    }
-    void setSelection(int nummer, int von, int bis) override
-    {
-        if (nummer != 0)
-            return;
-        QTextCursor c = cursor(von);
-        c.setPosition(position(bis), QTextCursor::KeepAnchor);
-        anzeige()->setTextCursor(c);
-    }
-    int cursorPosition() const override { return versatz(anzeige()->textCursor().position()); }
-    void setCursorPosition(int offset) override { anzeige()->setTextCursor(cursor(offset)); }
-
-    // The character's cell on the screen: from the caret before it to the
-    // caret after it, or as wide as the font draws it where its line ends.
-    QRect characterRect(int offset) const override
-    {
-        if (offset < 0 || offset >= characterCount())
-            return QRect();
-        const QTextCursor c = cursor(offset);
-        const QRect vor = anzeige()->cursorRect(c);
-        QTextCursor n = c;
-        n.movePosition(QTextCursor::NextCharacter);
-        const QRect nach = anzeige()->cursorRect(n);
-        const int breite = nach.top() == vor.top() && nach.left() > vor.left()
-                               ? nach.left() - vor.left()
-                               : anzeige()->fontMetrics().horizontalAdvance(dokument()->characterAt(c.position()));
-        const QPoint oben = anzeige()->viewport()->mapToGlobal(vor.topLeft());
-        return QRect(oben.x(), oben.y(), qMax(1, breite), vor.height());
-    }
-    int offsetAtPoint(const QPoint& punkt) const override
-    {
-        const QPoint p = anzeige()->viewport()->mapFromGlobal(punkt);
-        if (!anzeige()->viewport()->rect().contains(p))
-            return -1;
-        // The caret nearest to the point stands after the character when
-        // the point lies in its right half.
-        const int offset = versatz(anzeige()->cursorForPosition(p).position());
-        return offset > 0 && characterRect(offset - 1).contains(punkt) ? offset - 1 : offset;
-    }
-    // Scrolls the view (not its caret) until the text lies in sight, its
-    // start first. The scroll bar counts the view's lines.
-    void scrollToSubstring(int von, int bis) override
-    {
-        QScrollBar* s = anzeige()->verticalScrollBar();
-        const int erste = zeile(position(von));
-        const int letzte = zeile(position(bis));
-        if (erste < s->value())
-            s->setValue(erste);
-        else if (letzte >= s->value() + s->pageStep())
-            s->setValue(qMin(erste, letzte - s->pageStep() + 1));
-    }
-    // The whole log is one run without attributes.
-    QString attributes(int, int* von, int* bis) const override
-    {
-        *von = 0;
-        *bis = characterCount();
-        return QString();
-    }
-
-private:
-    Statusanzeige* anzeige() const { return static_cast<Statusanzeige*>(widget()); }
-    const QTextDocument* dokument() const { return anzeige()->document(); }
-
-    // The log's offset of a position of the document.
-    int versatz(int pos) const
-    {
-        int schnitte = 0;
-        for (QTextBlock b = dokument()->firstBlock(); b.isValid() && b.position() + b.length() <= pos; b = b.next())
-            schnitte += b.userState() == Schnitt;
-        return pos - schnitte;
-    }
-    // The position of an offset of the log. At a cut it is the start of the
-    // paragraph after it, where the caret stands when it passes the cut.
-    int position(int offset) const
-    {
-        int schnitte = 0;
-        for (QTextBlock b = dokument()->firstBlock(); b.next().isValid(); b = b.next()) {
-            const int ende = b.position() + b.length() - 1 - schnitte; // as an offset of the log
-            const bool schnitt = b.userState() == Schnitt;
-            if (offset < ende || (offset == ende && !schnitt))
-                break;
-            schnitte += schnitt;
-        }
-        return qBound(0, offset + schnitte, dokument()->characterCount() - 1);
-    }
-    QTextCursor cursor(int offset) const
-    {
-        QTextCursor c(anzeige()->document());
-        c.setPosition(position(offset));
-        return c;
-    }
-    // The line of the view a position lies on, as the scroll bar counts.
-    int zeile(int pos) const
-    {
-        const QTextBlock b = dokument()->findBlock(pos);
-        const QTextLine l = b.layout() ? b.layout()->lineForTextPosition(pos - b.position()) : QTextLine();
-        return b.firstLineNumber() + (l.isValid() ? l.lineNumber() : 0);
-    }
-};
-
-QAccessibleInterface* statusanzeigeZugang(const QString& klasse, QObject* objekt)
-{
-    if (klasse != QLatin1String(Statusanzeige::staticMetaObject.className()))
-        return nullptr;
-    auto* anzeige = qobject_cast<Statusanzeige*>(objekt);
-    return anzeige ? new StatusanzeigeZugang(anzeige) : nullptr;
-}
-
-void zugangAnmelden()
-{
-    static const bool angemeldet = [] {
-        QAccessible::installFactory(statusanzeigeZugang);
-        return true;
-    }();
-    Q_UNUSED(angemeldet);
-}
-} // namespace
 
 StatusWindow::StatusWindow(Statusanzeige* anzeige, std::function<QString()> ueberschrift, Form form)
     : StatusWindow(anzeige, std::move(ueberschrift), [form] {

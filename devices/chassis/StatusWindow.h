@@ -40,6 +40,9 @@ class Statusanzeige : public QPlainTextEdit {
     Q_OBJECT
 public:
     static constexpr qint64 Malabstand = 80;
+    // The state of a paragraph of the view that ends at one of its cuts, not
+    // at a line end of the log.
+    static constexpr int Schnitt = 1;
 
     explicit Statusanzeige(QWidget* parent = nullptr);
     const QString& text() const { return m_text; }
@@ -54,6 +57,10 @@ public:
     const QString& gezeigterText() const { return m_gezeigt; }
     // True while the newest line lies inside the visible area.
     bool endeSichtbar() const;
+    // The text between two positions of the view's document as the log holds
+    // it: the cuts left out, every other paragraph end one line end. Copying
+    // gives it, and so does what assistive technology reads.
+    QString protokollZwischen(int von, int bis) const;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include "support/Bytes.h"
 #include "support/Malzaehler.h"
+#include "Statusansichten.h"
 
 #include <gtest/gtest.h>
 
@@ -201,16 +202,6 @@ TEST(StatusWindow, ABurstOfLinesIsPaintedSparinglyAndCompletely)
     EXPECT_EQ(geprueft->grab().toImage(), vorbild->grab().toImage());
 }
 
-// A status view in a window, in the fixed-pitch font the device windows give it.
-static Statusanzeige* anzeigeIn(QWidget& fenster, int hoehe)
-{
-    fenster.resize(400, 400);
-    auto* anzeige = new Statusanzeige(&fenster);
-    anzeige->setGeometry(10, 10, 177, hoehe);
-    anzeige->setFont(plat::fixedFont());
-    return anzeige;
-}
-
 // A log longer than its view shows its newest line at the bottom after every
 // change; it can be scrolled back, and its text selected and copied as it is.
 TEST(StatusWindow, TheViewFollowsItsNewestLineAndCanBeScrolledBackAndCopied)
@@ -257,75 +248,6 @@ TEST(StatusWindow, LineEndsOfTheLogEndOneLineEach)
     plat::waitMs(Statusanzeige::Malabstand + 20);
     EXPECT_EQ(anzeige.toPlainText(), QStringLiteral("Gesendet: 1 2 3\nEmpfangen: 123\n- fertig -"));
 }
-
-// A plain text view beside the status view, as the status view sets itself
-// up, with the same font and size; neither shows a caret.
-static QPlainTextEdit* vorbildNeben(QWidget& fenster, Statusanzeige* anzeige)
-{
-    auto* vorbild = new QPlainTextEdit(&fenster);
-    vorbild->setGeometry(200, 10, 177, anzeige->height());
-    vorbild->setFont(plat::fixedFont());
-    vorbild->setReadOnly(true);
-    vorbild->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    vorbild->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    vorbild->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vorbild->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    vorbild->setFocusPolicy(Qt::NoFocus);
-    anzeige->setFocusPolicy(Qt::NoFocus);
-    return vorbild;
-}
-
-// Logs lines as the chains do, a line every few milliseconds and the view
-// showing at its pace, starting afresh with the first.
-static void langesProtokoll(StatusWindow& status, int zeilen)
-{
-    const QStringList beschriftungen = {QString::fromUtf8("Übertragung Kennlinie: "),
-                                        QStringLiteral("Download Waffenkanal:  Fail"), QStringLiteral("Motoren: "),
-                                        QString::fromUtf8("Größe äöü fi fl ffi -> <= != ")};
-    for (int i = 0; i < zeilen; ++i) {
-        QByteArray bytes;
-        for (int k = 0; k <= i % 12; ++k)
-            bytes.append(char((i * 37 + k * 11) & 0xFF));
-        if (i % 5 == 4)
-            status.AddDataStatusfenster(bytes);
-        else
-            status.SetDataStatusfenster(i == 0, beschriftungen[i % beschriftungen.size()], bytes);
-        plat::waitMs(i % 4 == 0 ? Statusanzeige::Malabstand : 2);
-    }
-    plat::waitMs(Statusanzeige::Malabstand + 40);
-}
-
-// The plain view shows the status view's text, at its end; true when both
-// look alike on the screen and scroll alike.
-static ::testing::AssertionResult siehtAusWie(QWidget& fenster, Statusanzeige* anzeige, QPlainTextEdit* vorbild)
-{
-    vorbild->setPlainText(anzeige->text());
-    plat::waitMs(20);
-    vorbild->verticalScrollBar()->setValue(vorbild->verticalScrollBar()->maximum());
-    plat::waitMs(20);
-    if (anzeige->verticalScrollBar()->value() != anzeige->verticalScrollBar()->maximum())
-        return ::testing::AssertionFailure() << "the status view is not at its end";
-    if (anzeige->verticalScrollBar()->maximum() != vorbild->verticalScrollBar()->maximum())
-        return ::testing::AssertionFailure() << "the status view scrolls to " << anzeige->verticalScrollBar()->maximum()
-                                             << ", a plain view to " << vorbild->verticalScrollBar()->maximum();
-    const QImage bildschirm = fenster.screen()->grabWindow(fenster.winId()).toImage();
-    if (bildschirm.copy(anzeige->geometry()) != bildschirm.copy(vorbild->geometry()))
-        return ::testing::AssertionFailure() << "the status view looks other than a plain view of its text";
-    return ::testing::AssertionSuccess();
-}
-
-// A shown status view with a long log, a plain view beside it.
-struct MitLangemProtokoll {
-    QWidget fenster;
-    Statusanzeige* anzeige = anzeigeIn(fenster, 305);
-    QPlainTextEdit* vorbild = vorbildNeben(fenster, anzeige);
-    StatusWindow status{anzeige, [] { return QStringLiteral("- Statusanzeige -    "); }};
-    MitLangemProtokoll()
-    {
-        fenster.show();
-        langesProtokoll(status, 120);
-    }
-};
 
 // A long log as the chains build it, a line every few milliseconds and the
 // view showing at its pace: at the end it looks as a plain text view with
@@ -385,115 +307,5 @@ TEST(StatusWindow, ALogStartedAfreshLooksLikeAFreshView)
         plat::waitMs(Statusanzeige::Malabstand + 40);
         ASSERT_EQ(p.anzeige->gezeigterText(), p.anzeige->text());
         EXPECT_TRUE(siehtAusWie(p.fenster, p.anzeige, p.vorbild));
-    }
-}
-
-// What assistive technology reads of a status view is the log as copying
-// gives it, its offsets those of the log. Around the start of every
-// paragraph of the view (after a cut or a line end of the log) a selection
-// made in the view reads as the log's offsets, an offset of the log puts the
-// caret where the view puts it, and a character brought into sight has a
-// cell on the screen that leads back to its offset.
-TEST(StatusWindow, AssistiveTechnologyReadsTheLogAsCopyingGivesIt)
-{
-    const QString hex = StatusWindow::hexBytes(QByteArray(40, 0x55));
-    struct Fall {
-        const char* name;
-        int zeilen;          // lines logged first, as the chains do
-        QString dazu;        // then appended to the log
-        QString dazuKopiert; // as copying gives it
-        bool geschnitten;    // the view then holds cuts
-    };
-    const Fall faelle[] = {
-        {"a log of one line", 0, QStringLiteral(" Motoren: 0x02 "), QStringLiteral(" Motoren: 0x02 "), false},
-        {"a long log", 120, {}, {}, true},
-        {"a long log with line ends of every kind", 120,
-         "\r\n- Kennlinie -\n\r" + hex + "\rGesendet: " + hex + "\nEmpfangen: " + hex,
-         "\n- Kennlinie -\n" + hex + "\nGesendet: " + hex + "\nEmpfangen: " + hex, true},
-    };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.name);
-        QWidget fenster;
-        Statusanzeige* anzeige = anzeigeIn(fenster, 305);
-        fenster.show();
-        StatusWindow status(anzeige, [] { return QStringLiteral("- Statusanzeige -    "); });
-        if (f.zeilen > 0)
-            langesProtokoll(status, f.zeilen);
-        const QString erwartet = anzeige->text() + f.dazuKopiert;
-        anzeige->setText(anzeige->text() + f.dazu);
-        plat::waitMs(Statusanzeige::Malabstand + 40);
-        ASSERT_EQ(anzeige->gezeigterText(), anzeige->text());
-        const QTextDocument* d = anzeige->document();
-        const int ende = d->characterCount() - 1;
-        ASSERT_EQ(ende > erwartet.size(), f.geschnitten);
-
-        // The view's text between two positions of its document, as copying gives it.
-        const auto kopiert = [&](int von, int bis) {
-            if (von == bis)
-                return QString();
-            QTextCursor c(anzeige->document());
-            c.setPosition(von);
-            c.setPosition(bis, QTextCursor::KeepAnchor);
-            anzeige->setTextCursor(c);
-            anzeige->copy();
-            return QGuiApplication::clipboard()->text();
-        };
-        ASSERT_EQ(kopiert(0, ende), erwartet);
-
-        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(anzeige);
-        ASSERT_NE(zugang, nullptr);
-        EXPECT_EQ(zugang->role(), QAccessible::EditableText);
-        EXPECT_TRUE(zugang->state().readOnly);
-        EXPECT_TRUE(zugang->state().multiLine);
-        EXPECT_EQ(zugang->text(QAccessible::Value), erwartet);
-        QAccessibleTextInterface* text = zugang->textInterface();
-        ASSERT_NE(text, nullptr);
-        const int n = text->characterCount();
-        ASSERT_EQ(n, erwartet.size());
-        EXPECT_EQ(text->text(0, n), erwartet);
-
-        QList<int> orte; // the starts of the view's paragraphs but the first, or the middle of one
-        for (QTextBlock b = d->firstBlock().next(); b.isValid(); b = b.next())
-            orte << b.position();
-        if (orte.isEmpty())
-            orte << ende / 2;
-        const QRect sichtbar(anzeige->viewport()->mapToGlobal(QPoint(0, 0)), anzeige->viewport()->size());
-        for (const int ort : orte) {
-            SCOPED_TRACE(ort);
-            const int von = qMax(0, ort - 3);
-            const int bis = qMin(ende, ort + 3);
-            const int offset = kopiert(0, ort).size();
-            const int offsetVon = kopiert(0, von).size();
-            const int offsetBis = kopiert(0, bis).size();
-            const QString auswahl = kopiert(von, bis); // stays selected in the view
-            int a = -1;
-            int e = -1;
-            text->selection(0, &a, &e);
-            EXPECT_EQ(text->selectionCount(), 1);
-            EXPECT_EQ(a, offsetVon);
-            EXPECT_EQ(e, offsetBis);
-            EXPECT_EQ(text->cursorPosition(), offsetBis);
-            EXPECT_EQ(text->text(a, e), auswahl);
-
-            text->setCursorPosition(offset);
-            EXPECT_EQ(anzeige->textCursor().position(), ort);
-            EXPECT_FALSE(anzeige->textCursor().hasSelection());
-            text->setSelection(0, offsetBis, offsetVon);
-            EXPECT_EQ(anzeige->textCursor().anchor(), bis);
-            EXPECT_EQ(anzeige->textCursor().position(), von);
-
-            QScrollBar* rollbalken = anzeige->verticalScrollBar();
-            rollbalken->setValue(ort < ende / 2 ? rollbalken->maximum() : 0);
-            text->scrollToSubstring(qMax(0, offset - 2), qMin(n, offset + 2));
-            // The letters on either side; blanks where the view wraps may hang past its edge.
-            for (int k = offset - 2; k <= offset + 1; ++k) {
-                if (k < 0 || k >= n || erwartet.at(k).isSpace())
-                    continue;
-                const QRect zelle = text->characterRect(k);
-                EXPECT_TRUE(sichtbar.contains(zelle)) << k;
-                for (const int x : {zelle.left(), zelle.right()})
-                    EXPECT_EQ(text->offsetAtPoint(QPoint(x, zelle.center().y())), k) << x - zelle.left();
-            }
-        }
     }
 }
