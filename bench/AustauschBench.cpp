@@ -4,12 +4,15 @@
 // they cost the tool's thread, and whether that holds.
 //
 //   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11] [--wandler]
+//                   [--ungebunden]
 //
 // --fenster picks one window (its folder name, e.g. fahrtregler4_7); without
 // it every window of the table runs, one after the other, and each stays
 // loaded until the end, so the peak memory is that of every window opened.
 // --verborgen leaves the windows hidden (nothing is painted). --x11 shows the
 // windows on the X server DISPLAY names (platform xcb) instead of offscreen.
+// The benchmark pins itself to the last two CPUs it may use (it says which);
+// --ungebunden leaves it on all of them.
 //
 // Per window, chain and run it prints: wall time, the bytes' time on the
 // wire, the device's latencies, wall / (wire + latencies), the CPU time of
@@ -20,12 +23,14 @@
 // context switches). In the first run, right after each chain, the floor: a
 // plain reader thread (no Qt: poll(), then read()) receives from the same
 // simulator a stream as long as the chain's traffic, paced alike; its CPU
-// time per byte and how often it slept. docs/BENCHMARK.md says more.
+// time per byte and how often it slept (shown, not judged). docs/BENCHMARK.md
+// says more.
 //
 // The exit code holds what the code decides, not what the host's load does:
 //   per window and chain (medians over the runs): the chain completes and the
-//   device holds what was sent; the tool's thread sleeps no more often than
-//   the floor's reader for the same stream; the status view paints at most
+//   device holds what was sent; the tool's thread sleeps at most once per
+//   byte the device sent, plus three per frame and four per 50 ms beat of
+//   the chain's wall time (and two beats more); the status view paints at most
 //   once per 80 ms of the chain's wall time, plus two; the event loop runs
 //   at most twice per frame and once per 50 ms (the line waits' beat);
 //   over all rows: the floor is the median CPU per byte of every floor
@@ -65,6 +70,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <termios.h>
 #include <thread>
@@ -80,6 +86,8 @@
 
 namespace {
 
+// The time limits lie at least 30 % above the worst of 20 quiet runs of the
+// command as the README types it (docs/BENCHMARK.md gives the figures).
 constexpr double ZielEigenanteilMs = 0.1;  // median of the rows' own shares
 constexpr double ZielBodenFaktor = 4.0;    // median of the rows' CPU per byte over the floor's
 constexpr double MalabstandMs = 80.0;      // the status view paints at most once this often, plus two
@@ -88,6 +96,12 @@ constexpr double ZielFlutAnteil = 0.25;
 constexpr long ZielHwmKb = 80 * 1024;
 constexpr double ZielAnzeigeFaktor = 2.0;  // a showing at 40,000 characters over one at 1,000
 constexpr int RundlaufRunden = 100;        // round trips measured after each chain
+// Sleeps of the tool's thread beyond one per received byte (see weckerGrenze):
+// over 20 runs at most 124 on a row (the Ant 3 upload, 48 frames, 14.5 beats),
+// the row's median at most 0.78 of its limit; a poll of 1 ms adds one a
+// millisecond, hundreds a chain.
+constexpr double WeckerProFrame = 3.0;
+constexpr double WeckerProTakt = 4.0;
 
 struct Messung {
     int bytes = 0; // on the line, both ways
@@ -124,6 +138,14 @@ struct Messung {
     // end of a wait) and once per LinienTakt while the tool waits on the
     // line, not once per byte.
     double passGrenze() const { return 2 * frames + wandMs / plat::Wait::LinienTaktMs; }
+    // The tool's thread sleeps at most once per byte the device sent, plus
+    // WeckerProFrame per frame and WeckerProTakt per beat of the line waits
+    // (the beats of the chain's wall time and two more, as for the paints):
+    // what the chain itself fixes, not a second measurement that can drop.
+    double weckerGrenze() const
+    {
+        return geraetBytes + WeckerProFrame * frames + WeckerProTakt * (wandMs / plat::Wait::LinienTaktMs + 2);
+    }
 };
 
 Malzaehler g_malzaehler; // paints of the status label
@@ -313,17 +335,17 @@ std::string spanne(const std::vector<double>& v, double faktor, int stellen, con
     return text;
 }
 
-const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %8s %8s %6s %6s %6s %6s %7s\n";
+const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %8s %8s %6s %6s %6s %6s %6s %7s\n";
 
 void zeile(const std::string& fenster, const char* kette, int lauf, const Messung& m)
 {
     char boden[32] = "     -       -";
     if (m.bodenGemessen)
         std::snprintf(boden, sizeof boden, "%7.2f %7ld", m.bodenProByteUs(), m.bodenWecker);
-    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %7.2f %7.3f %7.3f %8.1f %8.1f %6d %6d %6ld %s\n",
+    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %7.2f %7.3f %7.3f %8.1f %8.1f %6d %6d %6d %6ld %s\n",
                 fenster.c_str(), kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs,
                 100.0 * m.cpuAnteil(), m.cpuProByteUs(), m.reaktionMedianMs, m.rundlaufMs, m.reaktionSummeMs,
-                m.reaktionMaxMs, m.malen, m.geraetBytes, m.wecker, boden);
+                m.reaktionMaxMs, m.malen, m.frames, m.geraetBytes, m.wecker, boden);
     std::fflush(stdout);
 }
 
@@ -362,7 +384,8 @@ struct Ergebnis {
     // view's interval allows, no more passes of the event loop than the
     // frames and the line waits' beat call for.
     bool gelaufen() const { return !fehlgeschlagen && !laeufe.empty() && boden(); }
-    bool weckerGehalten() const { return gelaufen() && wecker() <= double(boden()->bodenWecker); }
+    double weckerGrenze() const { return med([](const Messung& m) { return m.weckerGrenze(); }); }
+    bool weckerGehalten() const { return gelaufen() && wecker() <= weckerGrenze(); }
     bool malenGehalten() const { return gelaufen() && malen() <= malGrenze(); }
     bool paesseGehalten() const { return gelaufen() && paesse() <= passGrenze(); }
 };
@@ -557,6 +580,51 @@ Anzeigekosten missAnzeige(Statusanzeige& anzeige)
     return k;
 }
 
+// The CPUs this process may run on, as "0-7" or "6,7".
+std::string cpuListe(const cpu_set_t& satz)
+{
+    std::string liste;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &satz))
+            continue;
+        int bis = c;
+        while (bis + 1 < CPU_SETSIZE && CPU_ISSET(bis + 1, &satz))
+            ++bis;
+        liste += (liste.empty() ? "" : ",") + std::to_string(c) + (bis > c + 1 ? "-" : bis > c ? "," : "")
+                 + (bis > c ? std::to_string(bis) : "");
+        c = bis;
+    }
+    return liste;
+}
+
+// Pins the process (the tool's thread, and every thread it starts later: the
+// simulators, the floor's reader, Qt's pool) to the last two of the CPUs it
+// may run on. Unpinned, the scheduler spreads the threads over idle CPUs of
+// the machine, and on a virtual machine every wake of an idle CPU is billed
+// at a cost that moves from run to run; two CPUs shared by all threads keep
+// that cost steady. Returns the line that says where it runs.
+std::string binde(bool binden)
+{
+    cpu_set_t erlaubt;
+    CPU_ZERO(&erlaubt);
+    if (::sched_getaffinity(0, sizeof erlaubt, &erlaubt) != 0)
+        return "CPUs: not known";
+    const int alle = CPU_COUNT(&erlaubt);
+    if (!binden || alle <= 2)
+        return "CPUs " + cpuListe(erlaubt) + (alle <= 2 ? "" : " (not pinned)");
+    cpu_set_t zwei;
+    CPU_ZERO(&zwei);
+    for (int c = CPU_SETSIZE - 1, n = 0; c >= 0 && n < 2; --c)
+        if (CPU_ISSET(c, &erlaubt)) {
+            CPU_SET(c, &zwei);
+            ++n;
+        }
+    if (::sched_setaffinity(0, sizeof zwei, &zwei) != 0)
+        return "CPUs " + cpuListe(erlaubt) + " (pinning failed: " + std::strerror(errno) + ")";
+    return "CPUs " + cpuListe(zwei) + " (pinned to two of the " + std::to_string(alle)
+           + " it may use; --ungebunden runs on all)";
+}
+
 } // namespace
 
 
@@ -669,6 +737,7 @@ int main(int argc, char** argv)
     Einstellung e;
     bool x11 = false;
     bool wandler = false;
+    bool binden = true;
     std::string nurFenster;
     for (int i = 1; i < argc; ++i) {
         const bool wert = i + 1 < argc;
@@ -678,6 +747,8 @@ int main(int argc, char** argv)
             x11 = true;
         else if (!std::strcmp(argv[i], "--wandler"))
             wandler = true;
+        else if (!std::strcmp(argv[i], "--ungebunden"))
+            binden = false;
         else if (wert && !std::strcmp(argv[i], "--fenster"))
             nurFenster = argv[++i];
         else if (wert && !std::strcmp(argv[i], "--latenz"))
@@ -689,7 +760,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] "
-                         "[--x11] [--wandler]\n",
+                         "[--x11] [--wandler] [--ungebunden]\n",
                          argv[0]);
             return 2;
         }
@@ -716,6 +787,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Before any thread starts, so that every thread inherits it.
+    const std::string cpus = binde(binden);
+
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     plat::richteOberflaecheEin();
@@ -725,11 +799,11 @@ int main(int argc, char** argv)
     ordner.useAsProgramFolder();
 
     std::printf("9600 baud pacing %d us per byte both ways, device latency %d ms, %d runs, platform %s, "
-                "windows %s, %d of %d device windows\n",
+                "windows %s, %d of %d device windows\n%s\n",
                 e.abstandUs, e.latenzMs, e.laeufe, qPrintable(QApplication::platformName()),
-                e.gezeigt ? "shown" : "hidden", int(auswahl.size()), int(fenstertafel().size()));
+                e.gezeigt ? "shown" : "hidden", int(auswahl.size()), int(fenstertafel().size()), cpus.c_str());
     std::printf(KopfFormat, "window", "chain", "run", "wall ms", "wire ms", "lat ms", "ratio", "cpu ms", "cpu/wall",
-                "us/byte", "gap ms", "rtt ms", "gaps ms", "max gap", "paints", "recv", "wakes", "f us/b", "fwakes");
+                "us/byte", "gap ms", "rtt ms", "gaps ms", "max gap", "paints", "frames", "recv", "wakes", "f us/b", "fwakes");
 
     std::vector<Ergebnis> ergebnisse;
     for (const Fenstereintrag* f : auswahl)
@@ -764,9 +838,9 @@ int main(int argc, char** argv)
     const double boden = median(boeden);
 
     std::printf("\nsummary (medians over %d runs; x floor = us/byte over the run's floor)\n", e.laeufe);
-    const char* SummenFormat = "%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s %9s %9s %6s %6s  %s\n";
+    const char* SummenFormat = "%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s %9s %9s %9s  %s\n";
     std::printf(SummenFormat, "window", "chain", "wall ms", "wire ms", "lat ms", "ratio", "cpu/wall", "us/byte",
-                "x floor", "gap ms", "rtt ms", "own ms", "paints", "passes", "wakes", "fwakes", "marks");
+                "x floor", "gap ms", "rtt ms", "own ms", "paints", "passes", "wakes", "marks");
     std::vector<double> faktoren, eigenanteile;
     std::vector<std::string> fehler; // rows where what the code decides failed
     for (const Ergebnis& r : ergebnisse) {
@@ -794,18 +868,19 @@ int main(int argc, char** argv)
             fehler.push_back(r.fenster + " " + r.kette + " paints");
         if (!r.paesseGehalten())
             fehler.push_back(r.fenster + " " + r.kette + " passes");
-        char malen[24], paesse[24];
+        char malen[24], paesse[24], wecker[24];
         std::snprintf(malen, sizeof malen, "%.0f/%.0f", r.malen(), r.malGrenze());
         std::snprintf(paesse, sizeof paesse, "%.0f/%.0f", r.paesse(), r.passGrenze());
-        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.2f %7.2f %7.3f %7.3f %7.3f %9s %9s %6.0f %6ld  %s\n",
+        std::snprintf(wecker, sizeof wecker, "%.0f/%.0f", r.wecker(), r.weckerGrenze());
+        std::printf("%-22s %-8s %9.1f %9.1f %9.1f %7.3f %6.2f %% %7.2f %7.2f %7.3f %7.3f %7.3f %9s %9s %9s  %s\n",
                     r.fenster.c_str(), r.kette, r.med([](const Messung& m) { return m.wandMs; }),
                     r.med([](const Messung& m) { return m.leitungMs; }),
                     r.med([](const Messung& m) { return m.latenzMs; }),
                     r.med([](const Messung& m) { return m.verhaeltnis(); }),
                     100.0 * r.med([](const Messung& m) { return m.cpuAnteil(); }), r.cpuProByteUs(), faktor,
                     r.med([](const Messung& m) { return m.reaktionMedianMs; }),
-                    r.med([](const Messung& m) { return m.rundlaufMs; }), r.eigenanteilMs(), malen, paesse, r.wecker(),
-                    r.boden()->bodenWecker, marken.c_str());
+                    r.med([](const Messung& m) { return m.rundlaufMs; }), r.eigenanteilMs(), malen, paesse, wecker,
+                    marken.c_str());
     }
     const double faktor = median(faktoren);
     const double eigenanteil = median(eigenanteile);
