@@ -35,8 +35,8 @@
 //   at most twice per frame and once per 50 ms (the line waits' beat);
 //   over all rows: the floor is the median CPU per byte of every floor
 //   measured in the run; the median of the rows' CPU per byte over it
-//   (x floor) <= 4, the median of the rows' own share of a gap (median gap
-//   less the round trip) <= 0.1 ms;
+//   (x floor) <= 4.5, the median of the rows' own share of a gap (median gap
+//   less the round trip) <= 0.13 ms;
 //   idle one-second waits under 5 ms CPU, an upload answered by a one-second
 //   flood under 25 % of its wall time, peak memory under 80 MB, and one
 //   showing of a status log of 40,000 characters at most twice one of 1,000.
@@ -86,10 +86,11 @@
 
 namespace {
 
-// The time limits lie at least 30 % above the worst of 20 quiet runs of the
-// command as the README types it (docs/BENCHMARK.md gives the figures).
-constexpr double ZielEigenanteilMs = 0.1;  // median of the rows' own shares
-constexpr double ZielBodenFaktor = 4.0;    // median of the rows' CPU per byte over the floor's
+// The time limits lie at least 30 % above the worst of the quiet runs they
+// were set from: 45 runs of the command as the README types it, 40 offscreen
+// and 5 under Xvfb (docs/BENCHMARK.md gives the figures).
+constexpr double ZielEigenanteilMs = 0.13; // median of the rows' own shares
+constexpr double ZielBodenFaktor = 4.5;    // median of the rows' CPU per byte over the floor's
 constexpr double MalabstandMs = 80.0;      // the status view paints at most once this often, plus two
 constexpr double ZielWarteCpuMs = 5.0;
 constexpr double ZielFlutAnteil = 0.25;
@@ -891,7 +892,7 @@ int main(int argc, char** argv)
     if (!rundlaeufe.empty())
         std::printf("rtt: the round trip of a pseudo-terminal between two plain threads, after each chain: %s\n",
                     spanne(rundlaeufe, 1.0, 0, "us").c_str());
-    std::printf("over the rows: x floor median %.2f (target <= %.1f), own share median %.3f ms (target <= %.1f ms)\n",
+    std::printf("over the rows: x floor median %.2f (target <= %.1f), own share median %.3f ms (target <= %.2f ms)\n",
                 faktor, ZielBodenFaktor, eigenanteil, ZielEigenanteilMs);
 
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());
