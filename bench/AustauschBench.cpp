@@ -591,8 +591,11 @@ std::string cpuListe(const cpu_set_t& satz)
         int bis = c;
         while (bis + 1 < CPU_SETSIZE && CPU_ISSET(bis + 1, &satz))
             ++bis;
-        liste += (liste.empty() ? "" : ",") + std::to_string(c) + (bis > c + 1 ? "-" : bis > c ? "," : "")
-                 + (bis > c ? std::to_string(bis) : "");
+        if (!liste.empty())
+            liste += ',';
+        liste += std::to_string(c);
+        if (bis > c)
+            liste += (bis == c + 1 ? "," : "-") + std::to_string(bis);
         c = bis;
     }
     return liste;

@@ -5,6 +5,7 @@
 #include "devices/chassis/StatusWindow.h"
 
 #include <QByteArray>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -12,12 +13,27 @@
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTextCursor>
 #include <QWidget>
 
 #include "platform/Clock.h"
 #include "platform/Twips.h"
 
 #include <gtest/gtest.h>
+
+// The view's text between two positions of its document as copying gives
+// it; the text stays selected in the view.
+inline QString kopiert(Statusanzeige* anzeige, int von, int bis)
+{
+    if (von == bis)
+        return QString();
+    QTextCursor c(anzeige->document());
+    c.setPosition(von);
+    c.setPosition(bis, QTextCursor::KeepAnchor);
+    anzeige->setTextCursor(c);
+    anzeige->copy();
+    return QGuiApplication::clipboard()->text();
+}
 
 // A status view in a window, in the fixed-pitch font the device windows give it.
 inline Statusanzeige* anzeigeIn(QWidget& fenster, int hoehe)

@@ -5,8 +5,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <algorithm>
 #include <QAccessible>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -17,7 +15,6 @@
 #include <QTextLayout>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -68,18 +65,7 @@ TEST(StatusWindow, AssistiveTechnologyReadsTheLogAsCopyingGivesIt)
         const int ende = d->characterCount() - 1;
         ASSERT_EQ(ende > erwartet.size(), f.geschnitten);
 
-        // The view's text between two positions of its document, as copying gives it.
-        const auto kopiert = [&](int von, int bis) {
-            if (von == bis)
-                return QString();
-            QTextCursor c(anzeige->document());
-            c.setPosition(von);
-            c.setPosition(bis, QTextCursor::KeepAnchor);
-            anzeige->setTextCursor(c);
-            anzeige->copy();
-            return QGuiApplication::clipboard()->text();
-        };
-        ASSERT_EQ(kopiert(0, ende), erwartet);
+        ASSERT_EQ(kopiert(anzeige, 0, ende), erwartet);
 
         QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(anzeige);
         ASSERT_NE(zugang, nullptr);
@@ -103,10 +89,10 @@ TEST(StatusWindow, AssistiveTechnologyReadsTheLogAsCopyingGivesIt)
             SCOPED_TRACE(ort);
             const int von = qMax(0, ort - 3);
             const int bis = qMin(ende, ort + 3);
-            const int offset = kopiert(0, ort).size();
-            const int offsetVon = kopiert(0, von).size();
-            const int offsetBis = kopiert(0, bis).size();
-            const QString auswahl = kopiert(von, bis); // stays selected in the view
+            const int offset = kopiert(anzeige, 0, ort).size();
+            const int offsetVon = kopiert(anzeige, 0, von).size();
+            const int offsetBis = kopiert(anzeige, 0, bis).size();
+            const QString auswahl = kopiert(anzeige, von, bis); // stays selected in the view
             int a = -1;
             int e = -1;
             text->selection(0, &a, &e);
@@ -271,11 +257,7 @@ TEST(StatusWindow, AssistiveTechnologyGetsEveryPieceOfTheLogAtOnceAndInOrder)
     std::set<int> orte = {-1, 0, 1, n / 3, n / 2, n - 1, n, n + 1};
     std::vector<int> schnitte;
     for (QTextBlock b = d->firstBlock().next(); b.isValid(); b = b.next()) {
-        QTextCursor c(anzeige->document());
-        c.setPosition(b.position(), QTextCursor::KeepAnchor);
-        anzeige->setTextCursor(c);
-        anzeige->copy();
-        const int offset = QGuiApplication::clipboard()->text().size();
+        const int offset = kopiert(anzeige, 0, b.position()).size();
         if (log.at(offset - 1) != QLatin1Char('\n'))
             schnitte.push_back(offset);
         orte.insert({offset - 1, offset, offset + 1});
