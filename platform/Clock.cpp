@@ -69,6 +69,10 @@ void Wait::wakeOnBytes(QIODevice* dev, std::function<bool(QIODevice&)> lohnt)
         const Device& d = m_devices.at(i);
         if (d.device && (!d.lohnt || d.lohnt(*d.device)))
             wake();
+        else if (m_sleeping && m_linieStill) {
+            m_zurLinie = true; // the line speaks again: back to it, no check yet
+            m_loop.exit(1);
+        }
     });
     wakeOn(dev, &QIODevice::aboutToClose);
     wakeOn(dev, &QObject::destroyed);
@@ -112,6 +116,7 @@ bool Wait::bytesCameIn()
 
 bool Wait::aufDerLinie()
 {
+    m_linieStill = false;
     auto* linie = m_devices.size() == 1 ? qobject_cast<QSerialPort*>(m_devices.front().device.data()) : nullptr;
     if (!linie || !linie->isOpen())
         return false;
@@ -123,14 +128,20 @@ bool Wait::aufDerLinie()
             continue;
         }
         qint64 frist = LinienTaktMs - m_seitPass.elapsed();
+        bool zeitgeber = false; // a timer of the wait is due first
         for (const QTimer* t : {&m_deadline, &m_extra})
-            if (t->isActive())
-                frist = qMin<qint64>(frist, t->remainingTime());
+            if (t->isActive() && t->remainingTime() <= frist) {
+                frist = t->remainingTime();
+                zeitgeber = true;
+            }
         // The port reads what came and emits readyRead, whose slot wakes the
-        // wait when the bytes are worth a check. A quiet line, or a timer
-        // due: to the event loop.
-        if (frist <= 0 || !linie->waitForReadyRead(int(frist)))
+        // wait when the bytes are worth a check. A timer due, or a line quiet
+        // until the windows' turn: to the event loop, which hands the wait
+        // back to the line with the next byte that comes.
+        if (frist <= 0 || !linie->waitForReadyRead(int(frist))) {
+            m_linieStill = !zeitgeber;
             break;
+        }
     }
     return m_woken;
 }
@@ -158,18 +169,23 @@ bool Wait::run(const std::function<bool()>& check, qint64 timeoutMs)
         // early).
         if (!m_deadline.isActive())
             m_deadline.start(int(qMin<qint64>(timeoutMs - elapsed + 1, std::numeric_limits<int>::max())));
-        if (aufDerLinie())
-            continue;
-        m_sleeping = true;
-        m_loop.exec();
-        m_sleeping = false;
-        m_seitPass.start();
-        if (!m_woken) {
-            // The loop ended without a wake: the application is quitting.
-            ++m_checks;
-            result = check();
-            break;
+        bool geweckt = aufDerLinie();
+        while (!geweckt) {
+            m_sleeping = true;
+            m_zurLinie = false;
+            m_loop.exec();
+            m_sleeping = false;
+            m_seitPass.start();
+            if (m_woken || !m_zurLinie)
+                break;
+            geweckt = aufDerLinie();
         }
+        if (geweckt || m_woken)
+            continue;
+        // The loop ended without a wake: the application is quitting.
+        ++m_checks;
+        result = check();
+        break;
     }
     m_deadline.stop();
     m_extra.stop();

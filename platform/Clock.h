@@ -21,7 +21,10 @@
 // LinienTaktMs since the wait's last pass of the event loop and never past
 // its own timers; then a pass runs (QCoreApplication::processEvents, which
 // sleeps for nothing), so the windows are handled at least that often. A
-// line that stays quiet that long sends the wait to sleep in the event loop.
+// line still quiet when the windows' turn comes sends the wait to sleep in
+// the event loop; the next bytes that come there, worth a check or not, hand
+// it back to the line, so a reply whose first byte comes late (a device that
+// answers after its latency) is still taken on the line, not a pass a byte.
 //
 // A wait shares nothing with other waits or with the windows: a wait that
 // runs inside another (a click handled while another window or a tool
@@ -138,6 +141,8 @@ private:
     QElapsedTimer m_seitPass; // since this wait's last pass of the event loop
     bool m_woken = false;
     bool m_sleeping = false; // in the loop, not in the check
+    bool m_linieStill = false; // in the loop because the line fell quiet
+    bool m_zurLinie = false;   // the loop was left for the line's next bytes
     int m_checks = 0;
     struct Device {
         QPointer<QIODevice> device;

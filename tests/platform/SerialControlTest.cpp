@@ -13,6 +13,7 @@
 #include "support/TempFolder.h"
 
 #include <cerrno>
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <fcntl.h>
@@ -142,7 +143,7 @@ public:
         plat::SerialControl::setResolver([pfad](int) { return pfad; });
         m_sim.setByteAbstandUs(1040);
     }
-    void sende(const QByteArray& bytes) { m_sim.sendeUngefragt(DeviceSim::Antwort(bytes)); }
+    void sende(const DeviceSim::Antwort& antwort) { m_sim.sendeUngefragt(antwort); }
 
 private:
     DeviceSim m_sim;
@@ -193,6 +194,42 @@ TEST_F(SerialControlTest, AWaitOnAStreamingLineLetsTimersAndItsDeadlineRun)
     EXPECT_GE(dauer, 300);
     EXPECT_LT(dauer, 1000);
     EXPECT_GT(c.inBufferCount(), 100);
+}
+
+// A device that answers late: the line has fallen quiet and the wait sleeps
+// in the event loop when the reply's first byte comes. Its bytes are still
+// taken on the line, a pass of the event loop at most every beat of the line
+// wait, not one a byte; and the wait wakes only for the whole reply.
+TEST_F(SerialControlTest, AReplyThatBeginsAfterTheLineFellQuietIsTakenOnTheLine)
+{
+    Geber geber;
+    plat::SerialControl c;
+    ASSERT_TRUE(open(c));
+    plat::Wait wait;
+    wait.wakeOnBytes(c.device(), [](QIODevice& d) { return d.peek(d.bytesAvailable()).endsWith('\x03'); });
+    QByteArray antwort(40, 'a');
+    antwort.append('\x03');
+    int paesse = 0;
+    const QMetaObject::Connection zaehler = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&paesse] { ++paesse; });
+    // The first byte comes well after a beat of the line wait.
+    geber.sende(DeviceSim::Antwort{{3 * plat::Wait::LinienTaktMs, antwort}});
+    QByteArray erhalten;
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_TRUE(wait.run(
+        [&] {
+            erhalten += c.inputReceived();
+            return erhalten.endsWith('\x03');
+        },
+        3000));
+    const qint64 dauer = uhr.elapsed();
+    QObject::disconnect(zaehler);
+    EXPECT_EQ(erhalten, antwort);
+    // A pass a beat, the passes that hand the wait to the line and back, and
+    // one for its end; a pass a byte would be more than 40.
+    EXPECT_LE(paesse, 4 + 2 * int(dauer / plat::Wait::LinienTaktMs)) << dauer << " ms";
+    EXPECT_LE(wait.checks(), 3);
 }
 
 TEST_F(SerialControlTest, SettingsTextIsChecked)
