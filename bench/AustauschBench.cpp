@@ -20,11 +20,14 @@
 // gaps from an answer's last byte to the next frame, the round trip of a
 // pseudo-terminal measured right after the chain, the status view's paints,
 // the bytes the device sent and how often the tool's thread slept (voluntary
-// context switches). In the first run, right after each chain, the floor: a
-// plain reader thread (no Qt: poll(), then read()) receives from the same
-// simulator a stream as long as the chain's traffic, paced alike; its CPU
-// time per byte and how often it slept (shown, not judged). docs/BENCHMARK.md
-// says more.
+// context switches). In the first run (with fewer windows than the table:
+// every run), right after each chain, the floor: a plain reader thread (no
+// Qt: poll(), then read()) receives from the same simulator a stream as long
+// as the chain's traffic, paced alike; its CPU time per byte and how often
+// it slept (shown, not judged). With fewer windows than the table, a chain
+// with gaps runs again until its runs hold 100 gaps (the power switch's
+// upload has two a run), at most ten times the runs asked for.
+// docs/BENCHMARK.md says more.
 //
 // The exit code holds what the code decides, not what the host's load does:
 //   per window and chain (medians over the runs): the chain completes and the
@@ -33,14 +36,17 @@
 //   the chain's wall time (and two beats more); the status view paints at most
 //   once per 80 ms of the chain's wall time, plus two; the event loop runs
 //   at most twice per frame and once per 50 ms (the line waits' beat);
-//   over all rows: the floor is the median CPU per byte of every floor
-//   measured in the run; the median of the rows' CPU per byte over it
-//   (x floor) <= 4.5, the median of the rows' own share of a gap (median gap
-//   less the round trip) <= 0.13 ms;
+//   over every run of every row judged on time (a chain of one frame has no
+//   gap and is not): the floor is the median CPU per byte of every floor
+//   measured in the run; the median CPU per byte over it (x floor) <= 4.5;
+//   the median own share of a gap (a run's median gap less the round trip
+//   measured right after it) in round trips <= 1.0 over the uploads' runs
+//   and <= 1.8 over the downloads'; with every window also <= 0.13 ms over
+//   all runs;
 //   idle one-second waits under 5 ms CPU, an upload answered by a one-second
 //   flood under 25 % of its wall time, peak memory under 80 MB, and one
 //   showing of a status log of 40,000 characters at most twice one of 1,000.
-// A row above a figure that counts over all rows is marked, not failed. The
+// A row above a figure that counts over the runs of many rows is marked, not failed. The
 // last line names every gate that failed, or says that all held. Exits with
 // 1 then, with 2 when it cannot run at all (no X server for --x11, no window
 // of that name).
@@ -80,6 +86,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +104,19 @@ constexpr double ZielFlutAnteil = 0.25;
 constexpr long ZielHwmKb = 80 * 1024;
 constexpr double ZielAnzeigeFaktor = 2.0;  // a showing at 40,000 characters over one at 1,000
 constexpr int RundlaufRunden = 100;        // round trips measured after each chain
+// The own share of a run in round trips measured right after it (a host on
+// which a round trip through a pseudo-terminal costs more bills the tool's
+// system calls in a gap more too), per chain: in an upload's gap the tool
+// takes a reply and asks for the next, in a download's it builds and writes
+// the next record after an acknowledgement of one byte, more work and
+// hardly any bytes. The median over every judged run of every row of the
+// chain, whatever the number of windows.
+constexpr double ZielEigenRundlaeufeUpload = 1.0;
+constexpr double ZielEigenRundlaeufeDownload = 1.8;
+double eigenRundlaeufeZiel(const char* kette)
+{
+    return std::strcmp(kette, "upload") == 0 ? ZielEigenRundlaeufeUpload : ZielEigenRundlaeufeDownload;
+}
 // Sleeps of the tool's thread beyond one per received byte (see weckerGrenze):
 // over 20 runs at most 124 on a row (the Ant 3 upload, 48 frames, 14.5 beats),
 // the row's median at most 0.78 of its limit; a poll of 1 ms adds one a
@@ -119,8 +139,9 @@ struct Messung {
     int paesse = 0; // passes of the event loop
     int frames = 0; // frames the device received
     int geraetBytes = 0; // bytes the device sent, what the tool receives
+    int luecken = 0;     // gaps measured: answers followed by another frame
     long wecker = 0;     // times the tool's thread slept and was woken
-    // The floor (first run only): the plain reader's CPU time and sleeps for
+    // The floor (the first run; with fewer windows every run): the plain reader's CPU time and sleeps for
     // a stream as long.
     bool bodenGemessen = false;
     double bodenCpuMs = 0;
@@ -134,6 +155,8 @@ struct Messung {
     double bodenProByteUs() const { return bytes > 0 ? 1000.0 * bodenCpuMs / bytes : 0.0; }
     // The tool's own share of a gap: the median gap less the round trip.
     double eigenanteilMs() const { return reaktionMedianMs - rundlaufMs; }
+    // The same in round trips.
+    double eigenRundlaeufe() const { return rundlaufMs > 0 ? eigenanteilMs() / rundlaufMs : 0.0; }
     double malGrenze() const { return wandMs / MalabstandMs + 2; }
     // The event loop runs at most twice per frame (the chain's DoEvents, the
     // end of a wait) and once per LinienTakt while the tool waits on the
@@ -208,6 +231,7 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
     for (int i = 1; i < frames.size(); ++i)
         if (frames[i - 1].antwortEndeUs > 0)
             reaktion.push_back((frames[i].gelesenUs - frames[i - 1].antwortEndeUs) / 1000.0);
+    m.luecken = int(reaktion.size());
     for (double r : reaktion)
         m.reaktionSummeMs += r;
     std::sort(reaktion.begin(), reaktion.end());
@@ -375,6 +399,7 @@ struct Ergebnis {
     // The median of the runs' own shares: each run's gaps less the round trip
     // measured right after them, under the same load.
     double eigenanteilMs() const { return med([](const Messung& m) { return m.eigenanteilMs(); }); }
+    double eigenRundlaeufe() const { return med([](const Messung& m) { return m.eigenRundlaeufe(); }); }
     double wecker() const { return med([](const Messung& m) { return double(m.wecker); }); }
     double malen() const { return med([](const Messung& m) { return double(m.malen); }); }
     double malGrenze() const { return med([](const Messung& m) { return m.malGrenze(); }); }
@@ -385,6 +410,21 @@ struct Ergebnis {
     // view's interval allows, no more passes of the event loop than the
     // frames and the line waits' beat call for.
     bool gelaufen() const { return !fehlgeschlagen && !laeufe.empty() && boden(); }
+    // A chain of one frame (the power switch's download: one record, its
+    // acknowledgement) has no gap, and its CPU per byte is that of the click
+    // over a dozen bytes: it is not judged on time, only on what the code
+    // decides.
+    bool zeitGerichtet() const
+    {
+        return gelaufen() && std::all_of(laeufe.begin(), laeufe.end(), [](const Messung& m) { return m.luecken > 0; });
+    }
+    int luecken() const
+    {
+        int n = 0;
+        for (const Messung& m : laeufe)
+            n += m.luecken;
+        return n;
+    }
     double weckerGrenze() const { return med([](const Messung& m) { return m.weckerGrenze(); }); }
     bool weckerGehalten() const { return gelaufen() && wecker() <= weckerGrenze(); }
     bool malenGehalten() const { return gelaufen() && malen() <= malGrenze(); }
@@ -396,7 +436,16 @@ struct Einstellung {
     int laeufe = 5;
     int abstandUs = 1040;
     bool gezeigt = true;
+    // Fewer windows than the table: the floor is measured after every chain
+    // of every run, and a short chain runs again until it has enough gaps.
+    bool teilmenge = false;
 };
+
+// In a run of fewer windows, a chain with gaps runs again until its runs
+// hold this many (the power switch's upload has two a run), up to
+// TeilmengeLaeufeFaktor times the runs asked for.
+constexpr int LueckenZiel = 100;
+constexpr int TeilmengeLaeufeFaktor = 10;
 
 // Loads the window of the row, connects, paces its device and runs the upload
 // and the full download. The window stays loaded (its port closed).
@@ -430,7 +479,17 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
     sim.setEmpfangsAbstandUs(e.abstandUs);
     sim.setLatenzMs(e.latenzMs);
 
-    for (int lauf = 1; lauf <= e.laeufe; ++lauf) {
+    const auto nochEinLauf = [&](int lauf) {
+        if (lauf <= e.laeufe)
+            return true;
+        if (!e.teilmenge || lauf > TeilmengeLaeufeFaktor * e.laeufe)
+            return false;
+        for (const Ergebnis* r : {&hoch, &runter})
+            if (!r->laeufe.empty() && r->laeufe.back().luecken > 0 && r->luecken() < LueckenZiel)
+                return true;
+        return false;
+    };
+    for (int lauf = 1; nochEinLauf(lauf); ++lauf) {
         bool ok = false;
         Messung mh = miss(sim, e.abstandUs, e.latenzMs, [&] { ok = b.hochladen(); });
         if (!ok) {
@@ -439,7 +498,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             hoch.fehlgeschlagen = runter.fehlgeschlagen = true;
             break;
         }
-        if (lauf == 1)
+        if (lauf == 1 || e.teilmenge)
             missBoden(sim, mh.bytes, mh);
         mh.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
         zeile(eintrag.name, "upload", lauf, mh);
@@ -460,7 +519,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             runter.fehlgeschlagen = true;
             break;
         }
-        if (lauf == 1)
+        if (lauf == 1 || e.teilmenge)
             missBoden(sim, mr.bytes, mr);
         mr.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
         zeile(eintrag.name, "download", lauf, mr);
@@ -783,6 +842,7 @@ int main(int argc, char** argv)
     for (const Fenstereintrag& f : fenstertafel())
         if (nurFenster.empty() || f.name == nurFenster)
             auswahl.push_back(&f);
+    e.teilmenge = auswahl.size() < fenstertafel().size();
     if (auswahl.empty()) {
         std::fprintf(stderr, "no device window %s; the table has:", nurFenster.c_str());
         for (const std::string& n : fensternamen())
@@ -841,12 +901,20 @@ int main(int argc, char** argv)
         }
     const double boden = median(boeden);
 
-    std::printf("\nsummary (medians over %d runs; x floor = us/byte over the run's floor)\n", e.laeufe);
+    const std::string mehr = e.teilmenge ? ", a chain with fewer gaps than " + std::to_string(LueckenZiel) + " more" : "";
+    std::printf("\nsummary (medians over each row's runs: %d%s; x floor = us/byte over the run's floor)\n", e.laeufe,
+                mehr.c_str());
     const char* SummenFormat = "%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s %9s %9s %9s  %s\n";
     std::printf(SummenFormat, "window", "chain", "wall ms", "wire ms", "lat ms", "ratio", "cpu/wall", "us/byte",
                 "x floor", "gap ms", "rtt ms", "own ms", "paints", "passes", "wakes", "marks");
+    // The time gates take every run of every row judged on time: with every
+    // window that is 27 rows of five runs; with one window two rows or one,
+    // and the median of two figures is the larger.
     std::vector<double> faktoren, eigenanteile;
+    std::map<std::string, std::vector<double>> rundlaeufeJeKette; // own shares in round trips
     std::vector<std::string> fehler; // rows where what the code decides failed
+    std::string ohneZeit;            // rows not judged on time
+    int zeitZeilen = 0;
     for (const Ergebnis& r : ergebnisse) {
         if (!r.gelaufen()) {
             fehler.push_back(r.fenster + " " + r.kette + " failed");
@@ -854,15 +922,25 @@ int main(int argc, char** argv)
             continue;
         }
         const double faktor = boden > 0 ? r.cpuProByteUs() / boden : 0.0;
-        faktoren.push_back(faktor);
-        eigenanteile.push_back(r.eigenanteilMs());
+        const bool zeit = r.zeitGerichtet() && boden > 0;
+        zeitZeilen += zeit;
+        if (zeit)
+            for (const Messung& m : r.laeufe) {
+                faktoren.push_back(m.cpuProByteUs() / boden);
+                eigenanteile.push_back(m.eigenanteilMs());
+                rundlaeufeJeKette[r.kette].push_back(m.eigenRundlaeufe());
+            }
+        else
+            ohneZeit += (ohneZeit.empty() ? "" : ", ") + r.fenster + " " + r.kette;
         std::string marken;
         const auto marke = [&marken](bool gut, const char* text) {
             if (!gut)
                 marken += marken.empty() ? text : std::string(", ") + text;
         };
-        marke(faktor <= ZielBodenFaktor, "x floor");
-        marke(r.eigenanteilMs() <= ZielEigenanteilMs, "own");
+        if (!zeit)
+            marke(false, "no time figures (one frame, no gap)");
+        marke(!zeit || faktor <= ZielBodenFaktor, "x floor");
+        marke(!zeit || r.eigenRundlaeufe() <= eigenRundlaeufeZiel(r.kette), "own");
         marke(r.weckerGehalten(), "WAKES");
         marke(r.malenGehalten(), "PAINTS");
         marke(r.paesseGehalten(), "PASSES");
@@ -888,15 +966,35 @@ int main(int argc, char** argv)
     }
     const double faktor = median(faktoren);
     const double eigenanteil = median(eigenanteile);
+
     if (!boeden.empty())
         std::printf("\nfloor: %.2f us CPU per byte (a plain reader thread receiving a paced stream as long as "
-                    "each chain's traffic, after each chain of the first run: %s)\n",
-                    boden, spanne(boeden, 1.0, 2, "us").c_str());
+                    "each chain's traffic, after each chain of %s: %s)\n",
+                    boden, e.teilmenge ? "every run" : "the first run", spanne(boeden, 1.0, 2, "us").c_str());
     if (!rundlaeufe.empty())
         std::printf("rtt: the round trip of a pseudo-terminal between two plain threads, after each chain: %s\n",
                     spanne(rundlaeufe, 1.0, 0, "us").c_str());
-    std::printf("over the rows: x floor median %.2f (target <= %.1f), own share median %.3f ms (target <= %.2f ms)\n",
-                faktor, ZielBodenFaktor, eigenanteil, ZielEigenanteilMs);
+    // Medians over every run of every row judged on time.
+    std::printf("over every run of the %d rows judged on time: x floor median %.2f (target <= %.1f)", zeitZeilen, faktor,
+                ZielBodenFaktor);
+    if (!e.teilmenge)
+        std::printf(", own share median %.3f ms (target <= %.2f ms, every window)", eigenanteil, ZielEigenanteilMs);
+    std::printf("\n");
+    std::vector<std::string> kettenGates;
+    for (const char* kette : {"upload", "download"}) {
+        const auto k = rundlaeufeJeKette.find(kette);
+        if (k == rundlaeufeJeKette.end()) {
+            std::printf("  own share, %s: no row judged\n", kette);
+            continue;
+        }
+        const double m = median(k->second);
+        std::printf("  own share, %s: median %.2f round trips over %d runs (target <= %.1f)\n", kette, m,
+                    int(k->second.size()), eigenRundlaeufeZiel(kette));
+        if (m > eigenRundlaeufeZiel(kette))
+            kettenGates.push_back(std::string("own share ") + kette + "s");
+    }
+    if (!ohneZeit.empty())
+        std::printf("not judged on time (one frame, no gap): %s\n", ohneZeit.c_str());
 
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());
     const bool warteOk = warten.gemessen && warten.fristErreicht && warten.antwortwartenCpuMs < ZielWarteCpuMs
@@ -926,8 +1024,9 @@ int main(int argc, char** argv)
     }
     if (faktoren.empty() || faktor > ZielBodenFaktor)
         gates.push_back("x floor");
-    if (eigenanteile.empty() || eigenanteil > ZielEigenanteilMs)
+    if (eigenanteile.empty() || (!e.teilmenge && eigenanteil > ZielEigenanteilMs))
         gates.push_back("own share");
+    gates.insert(gates.end(), kettenGates.begin(), kettenGates.end());
     if (!warteOk)
         gates.push_back("idle waits");
     if (!flutOk)
