@@ -431,14 +431,25 @@ struct Ergebnis {
     bool paesseGehalten() const { return gelaufen() && paesse() <= passGrenze(); }
 };
 
+// The pace and latency the time limits were set at.
+constexpr int StandardLatenzMs = 2;
+constexpr int StandardAbstandUs = 1040;
+
 struct Einstellung {
-    int latenzMs = 2;
+    int latenzMs = StandardLatenzMs;
     int laeufe = 5;
-    int abstandUs = 1040;
+    int abstandUs = StandardAbstandUs;
     bool gezeigt = true;
     // Fewer windows than the table: the floor is measured after every chain
     // of every run, and a short chain runs again until it has enough gaps.
     bool teilmenge = false;
+    // The time gates (x floor, own share) judge only at the pace and latency
+    // their limits were set at. A device that answers later makes every
+    // chain longer for the same bytes, and the work the tool does by the
+    // clock (a showing of the status view at most every 80 ms, a pass of the
+    // event loop every 50 ms on the line) then weighs on every byte and
+    // falls into gaps; the count gates judge that work at any pace.
+    bool zeitGates() const { return latenzMs == StandardLatenzMs && abstandUs == StandardAbstandUs; }
 };
 
 // In a run of fewer windows, a chain with gaps runs again until its runs
@@ -939,8 +950,8 @@ int main(int argc, char** argv)
         };
         if (!zeit)
             marke(false, "no time figures (one frame, no gap)");
-        marke(!zeit || faktor <= ZielBodenFaktor, "x floor");
-        marke(!zeit || r.eigenRundlaeufe() <= eigenRundlaeufeZiel(r.kette), "own");
+        marke(!zeit || !e.zeitGates() || faktor <= ZielBodenFaktor, "x floor");
+        marke(!zeit || !e.zeitGates() || r.eigenRundlaeufe() <= eigenRundlaeufeZiel(r.kette), "own");
         marke(r.weckerGehalten(), "WAKES");
         marke(r.malenGehalten(), "PAINTS");
         marke(r.paesseGehalten(), "PASSES");
@@ -975,6 +986,10 @@ int main(int argc, char** argv)
         std::printf("rtt: the round trip of a pseudo-terminal between two plain threads, after each chain: %s\n",
                     spanne(rundlaeufe, 1.0, 0, "us").c_str());
     // Medians over every run of every row judged on time.
+    if (!e.zeitGates())
+        std::printf("x floor and own share NOT JUDGED: their limits hold at a latency of %d ms and %d us a byte; "
+                    "the count gates judge the rows\n",
+                    StandardLatenzMs, StandardAbstandUs);
     std::printf("over every run of the %d rows judged on time: x floor median %.2f (target <= %.1f)", zeitZeilen, faktor,
                 ZielBodenFaktor);
     if (!e.teilmenge)
@@ -990,7 +1005,7 @@ int main(int argc, char** argv)
         const double m = median(k->second);
         std::printf("  own share, %s: median %.2f round trips over %d runs (target <= %.1f)\n", kette, m,
                     int(k->second.size()), eigenRundlaeufeZiel(kette));
-        if (m > eigenRundlaeufeZiel(kette))
+        if (e.zeitGates() && m > eigenRundlaeufeZiel(kette))
             kettenGates.push_back(std::string("own share ") + kette + "s");
     }
     if (!ohneZeit.empty())
@@ -1022,9 +1037,9 @@ int main(int argc, char** argv)
             welche += (welche.empty() ? "" : "; ") + f;
         gates.push_back("rows (" + welche + ")");
     }
-    if (faktoren.empty() || faktor > ZielBodenFaktor)
+    if (e.zeitGates() && (faktoren.empty() || faktor > ZielBodenFaktor))
         gates.push_back("x floor");
-    if (eigenanteile.empty() || (!e.teilmenge && eigenanteil > ZielEigenanteilMs))
+    if (e.zeitGates() && (eigenanteile.empty() || (!e.teilmenge && eigenanteil > ZielEigenanteilMs)))
         gates.push_back("own share");
     gates.insert(gates.end(), kettenGates.begin(), kettenGates.end());
     if (!warteOk)
@@ -1038,6 +1053,8 @@ int main(int argc, char** argv)
     std::string zeile = gates.empty() ? "all held" : "FAILED:";
     for (const std::string& g : gates)
         zeile += " " + g + (&g == &gates.back() ? "" : ",");
+    if (!e.zeitGates())
+        zeile += " (x floor and own share not judged at this latency and pace)";
     std::printf("gates: %s\n", zeile.c_str());
     const bool ziele = gates.empty();
     std::fflush(stdout);
