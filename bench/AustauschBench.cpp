@@ -46,10 +46,10 @@
 //   idle one-second waits under 5 ms CPU, an upload answered by a one-second
 //   flood under 25 % of its wall time, peak memory under 80 MB, and one
 //   showing of a status log of 40,000 characters at most twice one of 1,000.
-// A row above a figure that counts over the runs of many rows is marked, not failed. The
-// last line names every gate that failed, or says that all held. Exits with
-// 1 then, with 2 when it cannot run at all (no X server for --x11, no window
-// of that name).
+// A row above a figure that counts over the runs of many rows is marked, not
+// failed. The last line names every gate that failed, or says that all held.
+// Exits with 1 then, with 2 when it cannot run at all (no X server for --x11,
+// no window of that name).
 #include "app/core/System.h"
 #include "devices/exchange/DeviceLink.h"
 #include "devices/chassis/Geraetefenster.h"
@@ -141,8 +141,8 @@ struct Messung {
     int geraetBytes = 0; // bytes the device sent, what the tool receives
     int luecken = 0;     // gaps measured: answers followed by another frame
     long wecker = 0;     // times the tool's thread slept and was woken
-    // The floor (the first run; with fewer windows every run): the plain reader's CPU time and sleeps for
-    // a stream as long.
+    // The floor (the first run; with fewer windows every run): the plain
+    // reader's CPU time and sleeps for a stream as long.
     bool bodenGemessen = false;
     double bodenCpuMs = 0;
     long bodenWecker = 0;
@@ -918,9 +918,9 @@ int main(int argc, char** argv)
     const char* SummenFormat = "%-22s %-8s %9s %9s %9s %7s %8s %7s %7s %7s %7s %7s %9s %9s %9s  %s\n";
     std::printf(SummenFormat, "window", "chain", "wall ms", "wire ms", "lat ms", "ratio", "cpu/wall", "us/byte",
                 "x floor", "gap ms", "rtt ms", "own ms", "paints", "passes", "wakes", "marks");
-    // The time gates take every run of every row judged on time: with every
-    // window that is 27 rows of five runs; with one window two rows or one,
-    // and the median of two figures is the larger.
+    // The time gates take every run of every row judged on time (with every
+    // window 27 rows of five runs), not the rows' medians: over one window's
+    // two rows the median of two figures would be the larger.
     std::vector<double> faktoren, eigenanteile;
     std::map<std::string, std::vector<double>> rundlaeufeJeKette; // own shares in round trips
     std::vector<std::string> fehler; // rows where what the code decides failed

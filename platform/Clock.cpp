@@ -128,18 +128,15 @@ bool Wait::aufDerLinie()
             continue;
         }
         qint64 frist = LinienTaktMs - m_seitPass.elapsed();
-        bool zeitgeber = false; // a timer of the wait is due first
         for (const QTimer* t : {&m_deadline, &m_extra})
-            if (t->isActive() && t->remainingTime() <= frist) {
-                frist = t->remainingTime();
-                zeitgeber = true;
-            }
+            if (t->isActive())
+                frist = qMin<qint64>(frist, t->remainingTime());
         // The port reads what came and emits readyRead, whose slot wakes the
         // wait when the bytes are worth a check. A timer due, or a line quiet
         // until the windows' turn: to the event loop, which hands the wait
         // back to the line with the next byte that comes.
         if (frist <= 0 || !linie->waitForReadyRead(int(frist))) {
-            m_linieStill = !zeitgeber;
+            m_linieStill = true;
             break;
         }
     }
