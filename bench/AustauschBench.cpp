@@ -4,7 +4,7 @@
 // they cost the tool's thread, and whether that holds.
 //
 //   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11] [--wandler]
-//                   [--ungebunden]
+//                   [--ungebunden] [--arten]
 //
 // --fenster picks one window (its folder name, e.g. fahrtregler4_7); without
 // it every window of the table runs, one after the other, and each stays
@@ -12,7 +12,9 @@
 // --verborgen leaves the windows hidden (nothing is painted). --x11 shows the
 // windows on the X server DISPLAY names (platform xcb) instead of offscreen.
 // The benchmark pins itself to the last two CPUs it may use (it says which);
-// --ungebunden leaves it on all of them.
+// --ungebunden leaves it on all of them. --wandler adds the windows' chains
+// through a model of a USB-to-serial converter; --arten counts the passes of
+// the event loop and the sleeps of the tool's thread by kind.
 //
 // Per window, chain and run it prints: wall time, the bytes' time on the
 // wire, the device's latencies, wall / (wire + latencies), the CPU time of
@@ -32,10 +34,11 @@
 // The exit code holds what the code decides, not what the host's load does:
 //   per window and chain (medians over the runs): the chain completes and the
 //   device holds what was sent; the tool's thread sleeps at most once per
-//   byte the device sent, plus three per frame and four per 50 ms beat of
-//   the chain's wall time (and two beats more); the status view paints at most
-//   once per 80 ms of the chain's wall time, plus two; the event loop runs
-//   at most twice per frame and once per 50 ms (the line waits' beat);
+//   byte the device sent, plus two per frame, four per 50 ms beat of the
+//   chain's wall time (and two beats more) and ten per showing of the status
+//   view beyond the chain's first two; the status view paints at most once
+//   per 80 ms of the chain's wall time, plus two; the event loop runs at most
+//   once per frame and three times per 50 ms (the line waits' beat);
 //   over every run of every row judged on time (a chain of one frame has no
 //   gap and is not): the floor is the median CPU per byte of every floor
 //   measured in the run; the median CPU per byte over it (x floor) <= 4.5;
@@ -47,7 +50,10 @@
 //   flood under 25 % of its wall time, peak memory under 80 MB, and one
 //   showing of a status log of 40,000 characters at most twice one of 1,000.
 // A row above a figure that counts over the runs of many rows is marked, not
-// failed. The last line names every gate that failed, or says that all held.
+// failed. The last line names every gate that failed, or says that all held,
+// and names what the run cannot judge (the time gates at another latency or
+// pace or with --arten, the paints with hidden windows, the converter's rows
+// but for completing).
 // Exits with 1 then, with 2 when it cannot run at all (no X server for --x11,
 // no window of that name).
 #include "app/core/System.h"
@@ -68,6 +74,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMetaEnum>
+#include <QSerialPort>
+#include <QSocketNotifier>
 #include <QPushButton>
 
 #include <algorithm>
@@ -87,6 +96,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,12 +127,186 @@ double eigenRundlaeufeZiel(const char* kette)
 {
     return std::strcmp(kette, "upload") == 0 ? ZielEigenRundlaeufeUpload : ZielEigenRundlaeufeDownload;
 }
-// Sleeps of the tool's thread beyond one per received byte (see weckerGrenze):
-// over 20 runs at most 124 on a row (the Ant 3 upload, 48 frames, 14.5 beats),
-// the row's median at most 0.78 of its limit; a poll of 1 ms adds one a
+// Sleeps of the tool's thread beyond one per received byte (see weckerGrenze).
+// Counted by kind (--arten) over every latency from 0 to 100 ms and every
+// pace from 260 to 4160 us a byte: beyond its bytes a frame costs at most two
+// (the look for leftover bytes, the end of the wait, the loop's wake for a
+// late reply), a showing of the status view 7 to 13 (its paint hands fills
+// of more than about a hundred rows to Qt's thread pool in parts and waits
+// for them), the rest of a 50 ms beat four. A poll of 1 ms adds one a
 // millisecond, hundreds a chain.
-constexpr double WeckerProFrame = 3.0;
+constexpr double WeckerProFrame = 2.0;
 constexpr double WeckerProTakt = 4.0;
+constexpr double WeckerProZeigen = 10.0;
+// The passes of the event loop (see passGrenze).
+constexpr double PaesseProFrame = 1.0;
+constexpr double PaesseProTakt = 3.0;
+
+long weckerDesThreads();
+
+// --arten: the passes of the event loop and the sleeps of the tool's thread
+// of a chain, by kind. A pass is named by what it delivered (the port's read
+// or write notifier, a timer by its object name, a posted event by its type,
+// "nothing"); the sleeps in the loop before a pass by what woke it; the
+// sleeps inside an event's handler by the event; the rest (the line waits
+// between passes, the writes) as "outside the loop". Measuring costs a
+// system call for every event, so the time gates are not judged with it.
+// The event dispatcher of Qt on Linux (glib's) tells a pass that may sleep
+// by aboutToBlock before it and awake after what it delivered, and a pass
+// that may not by awake before.
+class Arten {
+public:
+    struct Zahl {
+        double paesse = 0;
+        double schlaefe = 0;
+    };
+    using Tafel = std::map<std::string, Zahl>;
+
+    bool an() const { return m_an; }
+    void beginne()
+    {
+        m_tafel.clear();
+        m_an = true;
+        m_blockiert = m_passOffen = false;
+        m_tiefe = 0;
+        m_wecker0 = weckerDesThreads();
+        m_zugeordnet = 0;
+    }
+    Tafel ende()
+    {
+        schliesseOffenenPass();
+        m_tafel["sleeps outside the loop (line waits, writes)"].schlaefe
+            += double(weckerDesThreads() - m_wecker0 - m_zugeordnet);
+        m_an = false;
+        return m_tafel;
+    }
+    void wachAuf()
+    {
+        if (!m_an)
+            return;
+        if (m_blockiert) {
+            const long imLoop = weckerDesThreads() - m_weckerBlock - m_imHandlerBlock;
+            const std::string name = passName();
+            m_tafel["pass: " + name].paesse += 1;
+            m_tafel["sleeps in the loop, woken for: " + name].schlaefe += double(imLoop);
+            m_zugeordnet += imLoop;
+            m_blockiert = false;
+            return;
+        }
+        schliesseOffenenPass();
+        m_passOffen = true;
+        m_inhalt.clear();
+    }
+    void schlafEin()
+    {
+        if (!m_an)
+            return;
+        schliesseOffenenPass();
+        m_blockiert = true;
+        m_inhalt.clear();
+        m_weckerBlock = weckerDesThreads();
+        m_imHandlerBlock = 0;
+    }
+    // Around the delivery of an event; only the outermost counts.
+    struct Zustellung {
+        bool innen = false;  // counted in the depth
+        bool aussen = false; // the outermost delivery
+        long wecker = 0;
+    };
+    Zustellung vorEvent(QObject* o, QEvent* e)
+    {
+        Zustellung z;
+        if (!m_an)
+            return z;
+        z.innen = true;
+        if (m_tiefe++ > 0)
+            return z;
+        z.aussen = true;
+        m_ereignis = name(o, e);
+        if (m_blockiert || m_passOffen)
+            m_inhalt.insert(m_ereignis);
+        z.wecker = weckerDesThreads();
+        return z;
+    }
+    void nachEvent(const Zustellung& z)
+    {
+        if (z.innen)
+            --m_tiefe;
+        if (!z.aussen || !m_an)
+            return;
+        const long n = weckerDesThreads() - z.wecker;
+        if (n == 0)
+            return;
+        m_tafel["sleeps in the handler of: " + m_ereignis].schlaefe += double(n);
+        m_zugeordnet += n;
+        if (m_blockiert)
+            m_imHandlerBlock += n;
+    }
+
+private:
+    static std::string name(QObject* o, QEvent* e)
+    {
+        if (e->type() == QEvent::SockAct) {
+            auto* n = qobject_cast<QSocketNotifier*>(o);
+            const char* art = n && n->type() == QSocketNotifier::Read ? "read" : n && n->type() == QSocketNotifier::Write ? "write" : "exception";
+            QObject* eltern = o->parent();
+            if (qobject_cast<QSerialPort*>(eltern))
+                return std::string("port ") + art + " notifier";
+            return std::string(art) + " notifier of " + (eltern ? eltern->metaObject()->className() : "nothing");
+        }
+        if (e->type() == QEvent::Timer) {
+            const QString n = o->objectName();
+            return "timer " + (n.isEmpty() ? std::string(o->metaObject()->className()) : n.toStdString());
+        }
+        if (e->type() == QEvent::MetaCall)
+            return "queued call";
+        const char* typ = QMetaEnum::fromType<QEvent::Type>().valueToKey(e->type());
+        return typ ? typ : "event " + std::to_string(int(e->type()));
+    }
+    std::string passName() const
+    {
+        if (m_inhalt.empty())
+            return "nothing";
+        std::string n;
+        for (const std::string& s : m_inhalt)
+            n += (n.empty() ? "" : " + ") + s;
+        return n;
+    }
+    void schliesseOffenenPass()
+    {
+        if (!m_passOffen)
+            return;
+        m_tafel["pass: " + passName()].paesse += 1;
+        m_passOffen = false;
+    }
+
+    bool m_an = false;
+    bool m_blockiert = false; // between aboutToBlock and awake
+    bool m_passOffen = false; // after the awake of a pass that does not sleep
+    int m_tiefe = 0;
+    long m_wecker0 = 0;
+    long m_weckerBlock = 0;
+    long m_imHandlerBlock = 0;
+    long m_zugeordnet = 0;
+    std::string m_ereignis;
+    std::set<std::string> m_inhalt;
+    Tafel m_tafel;
+};
+Arten g_arten;
+bool g_artenZaehlen = false; // --arten
+
+// The application, with every delivery of an event seen by the count by kind.
+class BenchApp : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override
+    {
+        const Arten::Zustellung z = g_arten.vorEvent(o, e);
+        const bool r = QApplication::notify(o, e);
+        g_arten.nachEvent(z);
+        return r;
+    }
+};
 
 struct Messung {
     int bytes = 0; // on the line, both ways
@@ -149,6 +333,8 @@ struct Messung {
     // The host's part of every gap: the median round trip of a pseudo-terminal
     // between two plain threads, measured right after the chain.
     double rundlaufMs = 0;
+    // With --arten: the passes and sleeps by kind.
+    Arten::Tafel arten;
     double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
     double cpuAnteil() const { return cpuMs / wandMs; }
     double cpuProByteUs() const { return bytes > 0 ? 1000.0 * cpuMs / bytes : 0.0; }
@@ -158,17 +344,29 @@ struct Messung {
     // The same in round trips.
     double eigenRundlaeufe() const { return rundlaufMs > 0 ? eigenanteilMs() / rundlaufMs : 0.0; }
     double malGrenze() const { return wandMs / MalabstandMs + 2; }
-    // The event loop runs at most twice per frame (the chain's DoEvents, the
-    // end of a wait) and once per LinienTakt while the tool waits on the
-    // line, not once per byte.
-    double passGrenze() const { return 2 * frames + wandMs / plat::Wait::LinienTaktMs; }
+    double takte() const { return wandMs / plat::Wait::LinienTaktMs; }
+    // The showings of the status view the row is allowed for: those it
+    // painted, at most what its wall time allows.
+    double zeigen() const { return std::min<double>(malen, malGrenze()); }
+    // The event loop runs at most once per frame (the end of its wait, when
+    // the reply's first byte came in the loop) and three times per beat of
+    // the line waits: the windows' turn (a pass on the line, or the loop's
+    // first round when the line was quiet) and the status view's showing
+    // that the time allows, one per Malabstand, which takes a pass for its
+    // timer and one for what it left for the loop (the window's paint, the
+    // scroll area's layout, the scroll bar's flash timer) when the loop
+    // sleeps meanwhile: 2 x 50 / 80 rounded up. Not once per byte.
+    double passGrenze() const { return PaesseProFrame * frames + PaesseProTakt * takte(); }
     // The tool's thread sleeps at most once per byte the device sent, plus
-    // WeckerProFrame per frame and WeckerProTakt per beat of the line waits
-    // (the beats of the chain's wall time and two more, as for the paints):
-    // what the chain itself fixes, not a second measurement that can drop.
+    // WeckerProFrame per frame, WeckerProTakt per beat of the line waits (the
+    // beats of the chain's wall time and two more, as for the paints) and
+    // WeckerProZeigen per showing beyond a chain's first and last, which
+    // those two beats hold: what the chain itself fixes, not a second
+    // measurement that can drop.
     double weckerGrenze() const
     {
-        return geraetBytes + WeckerProFrame * frames + WeckerProTakt * (wandMs / plat::Wait::LinienTaktMs + 2);
+        return geraetBytes + WeckerProFrame * frames + WeckerProTakt * (takte() + 2)
+               + WeckerProZeigen * std::max(0.0, zeigen() - 2);
     }
 };
 
@@ -202,6 +400,7 @@ long weckerDesThreads()
 
 Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<void()>& kette)
 {
+    const bool arten = g_artenZaehlen;
     sim.leereLog();
     const long wecker0 = weckerDesThreads();
     const DeviceSim::Verkehr v0 = sim.verkehr();
@@ -212,8 +411,12 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
                                                           &QAbstractEventDispatcher::awake, [&paesse] { ++paesse; });
     QElapsedTimer uhr;
     uhr.start();
+    if (arten)
+        g_arten.beginne();
     kette();
     Messung m;
+    if (arten)
+        m.arten = g_arten.ende();
     QObject::disconnect(pass);
     m.malen = g_malzaehler.n - malen0;
     m.paesse = paesse;
@@ -360,17 +563,17 @@ std::string spanne(const std::vector<double>& v, double faktor, int stellen, con
     return text;
 }
 
-const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %8s %8s %6s %6s %6s %6s %6s %7s\n";
+const char* KopfFormat = "%-22s %-8s %4s %9s %9s %9s %7s %8s %8s %7s %7s %7s %8s %8s %6s %6s %6s %6s %6s %6s %7s\n";
 
 void zeile(const std::string& fenster, const char* kette, int lauf, const Messung& m)
 {
     char boden[32] = "     -       -";
     if (m.bodenGemessen)
         std::snprintf(boden, sizeof boden, "%7.2f %7ld", m.bodenProByteUs(), m.bodenWecker);
-    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %7.2f %7.3f %7.3f %8.1f %8.1f %6d %6d %6d %6ld %s\n",
+    std::printf("%-22s %-8s %4d %9.1f %9.1f %9.1f %7.3f %8.1f %6.2f %% %7.2f %7.3f %7.3f %8.1f %8.1f %6d %6d %6d %6d %6ld %s\n",
                 fenster.c_str(), kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs,
                 100.0 * m.cpuAnteil(), m.cpuProByteUs(), m.reaktionMedianMs, m.rundlaufMs, m.reaktionSummeMs,
-                m.reaktionMaxMs, m.malen, m.frames, m.geraetBytes, m.wecker, boden);
+                m.reaktionMaxMs, m.malen, m.paesse, m.frames, m.geraetBytes, m.wecker, boden);
     std::fflush(stdout);
 }
 
@@ -448,8 +651,18 @@ struct Einstellung {
     // chain longer for the same bytes, and the work the tool does by the
     // clock (a showing of the status view at most every 80 ms, a pass of the
     // event loop every 50 ms on the line) then weighs on every byte and
-    // falls into gaps; the count gates judge that work at any pace.
-    bool zeitGates() const { return latenzMs == StandardLatenzMs && abstandUs == StandardAbstandUs; }
+    // falls into gaps; the count gates judge that work at any pace. Counting
+    // by kind costs a system call for every event. Empty: they judge.
+    std::string ohneZeitGates() const
+    {
+        if (g_artenZaehlen)
+            return "--arten costs a system call for every event";
+        if (latenzMs != StandardLatenzMs || abstandUs != StandardAbstandUs)
+            return "their limits hold at a latency of " + std::to_string(StandardLatenzMs) + " ms and "
+                   + std::to_string(StandardAbstandUs) + " us a byte";
+        return {};
+    }
+    bool zeitGates() const { return ohneZeitGates().empty(); }
 };
 
 // In a run of fewer windows, a chain with gaps runs again until its runs
@@ -458,6 +671,58 @@ struct Einstellung {
 constexpr int LueckenZiel = 100;
 constexpr int TeilmengeLaeufeFaktor = 10;
 
+// Loads the window of b and points its port number at b's device (port 7);
+// shown unless the run leaves the windows hidden.
+Geraetefenster* ladeFenster(Fensterbedienung& b, const Einstellung& e, TempFolder& ordner)
+{
+    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"),
+                 "[COMPORT]\r\n" + b.angaben().iniSchluessel.toLatin1() + "=7\r\n");
+    scripted().clear();
+    Geraetefenster* w = b.fenster();
+    if (e.gezeigt)
+        w->show();
+    return w;
+}
+
+// Connects the window to its device and paces the device as the run asks;
+// false, with what the window said, when the port does not open.
+bool verbindeGetaktet(Fensterbedienung& b, const Einstellung& e, const std::string& name)
+{
+    if (!b.verbinden()) {
+        std::fprintf(stderr, "%s: cannot connect: %s\n", name.c_str(),
+                     qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+        return false;
+    }
+    DeviceSim& sim = b.sim();
+    sim.setByteAbstandUs(e.abstandUs);
+    sim.setEmpfangsAbstandUs(e.abstandUs);
+    sim.setLatenzMs(e.latenzMs);
+    return true;
+}
+
+// Sets the window up for its fullest download (after an upload).
+void bereiteDownloadVor(Fensterbedienung& b, TempFolder& ordner)
+{
+    if (b.angaben().vollerDownload)
+        b.angaben().vollerDownload(b.fenster(), ordner);
+    scripted().clear();
+    b.sim().leereLog();
+}
+
+// After the download button: true when the download ended without a message
+// and the device holds what was sent; else says why on stderr.
+bool downloadGelungen(Fensterbedienung& b, const std::string& name)
+{
+    QString warum;
+    const Fensterangaben& a = b.angaben();
+    const bool voll = !a.downloadVollstaendig || a.downloadVollstaendig(b.sim().frames(), warum);
+    if (scripted().texts().isEmpty() && voll)
+        return true;
+    std::fprintf(stderr, "%s: download failed (%s): %s\n", name.c_str(), qPrintable(warum),
+                 qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+    return false;
+}
+
 // Loads the window of the row, connects, paces its device and runs the upload
 // and the full download. The window stays loaded (its port closed).
 void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder& ordner,
@@ -465,30 +730,20 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
 {
     g_bedienungen.push_back(eintrag.mache());
     Fensterbedienung& b = *g_bedienungen.back();
-    const Fensterangaben& a = b.angaben();
-    ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"), "[COMPORT]\r\n" + a.iniSchluessel.toLatin1() + "=7\r\n");
-    scripted().clear();
 
     ergebnisse.push_back({eintrag.name, "upload", {}});
     ergebnisse.push_back({eintrag.name, "download", {}});
     Ergebnis& hoch = ergebnisse[ergebnisse.size() - 2];
     Ergebnis& runter = ergebnisse.back();
 
-    Geraetefenster* w = b.fenster();
-    if (e.gezeigt)
-        w->show();
+    Geraetefenster* w = ladeFenster(b, e, ordner);
     if (Statusanzeige* l = w->Statuslabel())
         l->viewport()->installEventFilter(&g_malzaehler);
-    if (!b.verbinden()) {
-        std::fprintf(stderr, "%s: cannot connect: %s\n", eintrag.name.c_str(),
-                     qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+    if (!verbindeGetaktet(b, e, eintrag.name)) {
         hoch.fehlgeschlagen = runter.fehlgeschlagen = true;
         return;
     }
     DeviceSim& sim = b.sim();
-    sim.setByteAbstandUs(e.abstandUs);
-    sim.setEmpfangsAbstandUs(e.abstandUs);
-    sim.setLatenzMs(e.latenzMs);
 
     const auto nochEinLauf = [&](int lauf) {
         if (lauf <= e.laeufe)
@@ -518,15 +773,9 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
                         int(w->Statuslabel()->text().size()));
         hoch.laeufe.push_back(mh);
 
-        if (a.vollerDownload)
-            a.vollerDownload(w, ordner);
-        scripted().clear();
+        bereiteDownloadVor(b, ordner);
         Messung mr = miss(sim, e.abstandUs, e.latenzMs, [&] { b.knopf(Knopf::Download)->click(); });
-        QString warum;
-        const bool voll = !a.downloadVollstaendig || a.downloadVollstaendig(sim.frames(), warum);
-        if (!scripted().texts().isEmpty() || !voll) {
-            std::fprintf(stderr, "%s: download failed (%s): %s\n", eintrag.name.c_str(), qPrintable(warum),
-                         qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+        if (!downloadGelungen(b, eintrag.name)) {
             runter.fehlgeschlagen = true;
             break;
         }
@@ -705,16 +954,16 @@ std::string binde(bool binden)
 
 // ---- A USB-to-serial converter, modelled -------------------------------------------
 //
-// --wandler adds, at the end, the 4_7 window's upload and full download with
-// a model of a USB-to-serial converter between the device and the tool: the
-// simulator holds each reply until N ms after its last byte, as a converter's
-// driver does with its latency timer at 16 ms (the default) or at 1 ms (low
-// latency, what the serial control asks for when it opens a port). The same
-// pacing, latency and runs as the rows above; a row per chain and timer with
-// the medians: wall time, wire, device latencies, the converter's timer after
-// each reply, and the bursts it passed on. The figures are a model of the
-// converter, not a measurement of hardware, and carry no target; a chain that
-// fails makes the exit code 1.
+// --wandler adds, after the chains, each window's upload and full download
+// with a model of a USB-to-serial converter between the device and the tool:
+// the simulator holds each reply until N ms after its last byte, as a
+// converter's driver does with its latency timer at 16 ms (the default) or at
+// 1 ms (low latency, what the serial control asks for when it opens a port).
+// The same windows, pacing, latency and runs as the rows above; a row per
+// window, chain and timer with the medians: wall time, wire, device
+// latencies, the converter's timer after each reply, and the bursts it passed
+// on. The figures are a model of the converter, not a measurement of
+// hardware: a chain that fails there fails the run, no other gate judges them.
 struct WandlerMessung {
     double wandMs = 0;
     double leitungMs = 0;
@@ -723,27 +972,16 @@ struct WandlerMessung {
     double buendel = 0;    // bursts passed on (at 1 ms and 9600 baud nearly every byte on its own)
 };
 
-bool missWandler(const Einstellung& e, TempFolder& ordner)
+// The window of the row through a converter with each timer; false when a
+// chain failed.
+bool missWandler(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder& ordner)
 {
-    std::printf("\nUSB-to-serial converter, MODELLED (the simulator holds each reply until N ms after its last "
-                "byte; not a measurement of hardware): fahrtregler4_7, medians over %d runs\n",
-                e.laeufe);
-    std::printf("%-22s %-8s %8s %9s %9s %9s %9s %7s\n", "window", "chain", "timer ms", "wall ms", "wire ms",
-                "lat ms", "held ms", "bursts");
     bool ok = true;
     for (const int timerMs : {16, 1}) {
-        std::unique_ptr<Fensterbedienung> b = bedienungFuer("fahrtregler4_7");
-        ordner.write(QStringLiteral("ZUL_KES_Tools.Ini"),
-                     "[COMPORT]\r\n" + b->angaben().iniSchluessel.toLatin1() + "=7\r\n");
-        scripted().clear();
-        Geraetefenster* w = b->fenster();
-        if (e.gezeigt)
-            w->show();
+        std::unique_ptr<Fensterbedienung> b = eintrag.mache();
         DeviceSim& sim = b->sim();
-        sim.setByteAbstandUs(e.abstandUs);
-        sim.setEmpfangsAbstandUs(e.abstandUs);
-        sim.setLatenzMs(e.latenzMs);
         sim.setWandlerMs(timerMs);
+        ladeFenster(*b, e, ordner);
         const auto kette = [&](const std::function<bool()>& lauf, WandlerMessung& m) {
             const DeviceSim::Verkehr v0 = sim.verkehr();
             const qint64 f0 = sim.wandlerFreigaben();
@@ -759,29 +997,28 @@ bool missWandler(const Einstellung& e, TempFolder& ordner)
             return gut;
         };
         std::vector<WandlerMessung> hoch, runter;
-        bool gut = b->verbinden();
+        bool gut = verbindeGetaktet(*b, e, eintrag.name);
         for (int lauf = 1; gut && lauf <= e.laeufe; ++lauf) {
             WandlerMessung mh, mr;
             gut = kette([&] { return b->hochladen(); }, mh);
-            if (!gut)
+            if (!gut) {
+                std::fprintf(stderr, "%s: upload failed: %s\n", eintrag.name.c_str(),
+                             qPrintable(scripted().texts().join(QStringLiteral(" | "))));
                 break;
+            }
             hoch.push_back(mh);
-            b->angaben().vollerDownload(w, ordner);
-            scripted().clear();
-            sim.leereLog();
-            QString warum;
+            bereiteDownloadVor(*b, ordner);
             gut = kette(
                 [&] {
                     b->knopf(Knopf::Download)->click();
-                    return scripted().texts().isEmpty() && b->angaben().downloadVollstaendig(sim.frames(), warum);
+                    return downloadGelungen(*b, eintrag.name);
                 },
                 mr);
             if (gut)
                 runter.push_back(mr);
         }
         if (!gut) {
-            std::fprintf(stderr, "fahrtregler4_7 through a %d ms converter: a chain failed: %s\n", timerMs,
-                         qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+            std::fprintf(stderr, "%s through a %d ms converter: a chain failed\n", eintrag.name.c_str(), timerMs);
             ok = false;
         }
         for (const auto& [name, laeufe] : {std::pair{"upload", &hoch}, std::pair{"download", &runter}}) {
@@ -793,7 +1030,7 @@ bool missWandler(const Einstellung& e, TempFolder& ordner)
                     v.push_back(m.*feld);
                 return median(v);
             };
-            std::printf("%-22s %-8s %8d %9.1f %9.1f %9.1f %9.1f %7.0f\n", "fahrtregler4_7", name, timerMs,
+            std::printf("%-22s %-8s %8d %9.1f %9.1f %9.1f %9.1f %7.0f\n", eintrag.name.c_str(), name, timerMs,
                         mitte(&WandlerMessung::wandMs), mitte(&WandlerMessung::leitungMs),
                         mitte(&WandlerMessung::latenzMs), mitte(&WandlerMessung::gehaltenMs),
                         mitte(&WandlerMessung::buendel));
@@ -823,6 +1060,8 @@ int main(int argc, char** argv)
             wandler = true;
         else if (!std::strcmp(argv[i], "--ungebunden"))
             binden = false;
+        else if (!std::strcmp(argv[i], "--arten"))
+            g_artenZaehlen = true;
         else if (wert && !std::strcmp(argv[i], "--fenster"))
             nurFenster = argv[++i];
         else if (wert && !std::strcmp(argv[i], "--latenz"))
@@ -834,7 +1073,7 @@ int main(int argc, char** argv)
         else {
             std::fprintf(stderr,
                          "usage: %s [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] "
-                         "[--x11] [--wandler] [--ungebunden]\n",
+                         "[--x11] [--wandler] [--ungebunden] [--arten]\n",
                          argv[0]);
             return 2;
         }
@@ -865,7 +1104,12 @@ int main(int argc, char** argv)
     // Before any thread starts, so that every thread inherits it.
     const std::string cpus = binde(binden);
 
-    QApplication app(argc, argv);
+    BenchApp app(argc, argv);
+    if (g_artenZaehlen) {
+        QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance();
+        QObject::connect(d, &QAbstractEventDispatcher::awake, [] { g_arten.wachAuf(); });
+        QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, [] { g_arten.schlafEin(); });
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     plat::richteOberflaecheEin();
     plat::setDialogService(&scripted());
@@ -878,7 +1122,8 @@ int main(int argc, char** argv)
                 e.abstandUs, e.latenzMs, e.laeufe, qPrintable(QApplication::platformName()),
                 e.gezeigt ? "shown" : "hidden", int(auswahl.size()), int(fenstertafel().size()), cpus.c_str());
     std::printf(KopfFormat, "window", "chain", "run", "wall ms", "wire ms", "lat ms", "ratio", "cpu ms", "cpu/wall",
-                "us/byte", "gap ms", "rtt ms", "gaps ms", "max gap", "paints", "frames", "recv", "wakes", "f us/b", "fwakes");
+                "us/byte", "gap ms", "rtt ms", "gaps ms", "max gap", "paints", "passes", "frames", "recv", "wakes", "f us/b",
+                "fwakes");
 
     std::vector<Ergebnis> ergebnisse;
     for (const Fenstereintrag* f : auswahl)
@@ -901,6 +1146,22 @@ int main(int argc, char** argv)
     Anzeigekosten anzeige;
     if (Statusanzeige* l = g_bedienungen[wartFenster]->fenster()->Statuslabel())
         anzeige = missAnzeige(*l);
+    for (auto& b : g_bedienungen)
+        b->entladen();
+    g_bedienungen.clear();
+
+    // The converter model, before the summary: the verdict is the last line.
+    std::vector<std::string> wandlerFehler;
+    if (wandler) {
+        std::printf("\nUSB-to-serial converter, MODELLED (the simulator holds each reply until N ms after its last "
+                    "byte; not a measurement of hardware; judged only on completing): medians over %d runs\n",
+                    e.laeufe);
+        std::printf("%-22s %-8s %8s %9s %9s %9s %9s %7s\n", "window", "chain", "timer ms", "wall ms", "wire ms",
+                    "lat ms", "held ms", "bursts");
+        for (const Fenstereintrag* f : auswahl)
+            if (!missWandler(*f, e, ordner))
+                wandlerFehler.push_back(f->name);
+    }
 
     // The floor of the run: the median CPU per byte of every floor measured.
     std::vector<double> boeden, rundlaeufe;
@@ -953,11 +1214,11 @@ int main(int argc, char** argv)
         marke(!zeit || !e.zeitGates() || faktor <= ZielBodenFaktor, "x floor");
         marke(!zeit || !e.zeitGates() || r.eigenRundlaeufe() <= eigenRundlaeufeZiel(r.kette), "own");
         marke(r.weckerGehalten(), "WAKES");
-        marke(r.malenGehalten(), "PAINTS");
+        marke(!e.gezeigt || r.malenGehalten(), "PAINTS");
         marke(r.paesseGehalten(), "PASSES");
         if (!r.weckerGehalten())
             fehler.push_back(r.fenster + " " + r.kette + " wakes");
-        if (!r.malenGehalten())
+        if (e.gezeigt && !r.malenGehalten())
             fehler.push_back(r.fenster + " " + r.kette + " paints");
         if (!r.paesseGehalten())
             fehler.push_back(r.fenster + " " + r.kette + " passes");
@@ -977,6 +1238,26 @@ int main(int argc, char** argv)
     }
     const double faktor = median(faktoren);
     const double eigenanteil = median(eigenanteile);
+    if (g_artenZaehlen) {
+        std::printf("\npasses and sleeps by kind, per run (means over each row's runs):\n");
+        for (const Ergebnis& r : ergebnisse) {
+            if (r.laeufe.empty())
+                continue;
+            Arten::Tafel summe;
+            for (const Messung& m : r.laeufe)
+                for (const auto& [art, z] : m.arten) {
+                    summe[art].paesse += z.paesse / double(r.laeufe.size());
+                    summe[art].schlaefe += z.schlaefe / double(r.laeufe.size());
+                }
+            std::printf("%s %s: passes %.1f, sleeps %.1f; frames %.0f, bytes received %.0f, beats %.1f, paints %.1f\n",
+                        r.fenster.c_str(), r.kette, r.paesse(), r.wecker(),
+                        r.med([](const Messung& m) { return double(m.frames); }),
+                        r.med([](const Messung& m) { return double(m.geraetBytes); }),
+                        r.med([](const Messung& m) { return m.wandMs / plat::Wait::LinienTaktMs; }), r.malen());
+            for (const auto& [art, z] : summe)
+                std::printf("  %7.2f  %s\n", z.paesse > 0 ? z.paesse : z.schlaefe, art.c_str());
+        }
+    }
 
     if (!boeden.empty())
         std::printf("\nfloor: %.2f us CPU per byte (a plain reader thread receiving a paced stream as long as "
@@ -987,9 +1268,8 @@ int main(int argc, char** argv)
                     spanne(rundlaeufe, 1.0, 0, "us").c_str());
     // Medians over every run of every row judged on time.
     if (!e.zeitGates())
-        std::printf("x floor and own share NOT JUDGED: their limits hold at a latency of %d ms and %d us a byte; "
-                    "the count gates judge the rows\n",
-                    StandardLatenzMs, StandardAbstandUs);
+        std::printf("x floor and own share NOT JUDGED: %s; the count gates judge the rows\n",
+                    e.ohneZeitGates().c_str());
     std::printf("over every run of the %d rows judged on time: x floor median %.2f (target <= %.1f)", zeitZeilen, faktor,
                 ZielBodenFaktor);
     if (!e.teilmenge)
@@ -1027,8 +1307,9 @@ int main(int argc, char** argv)
     const bool hwmOk = hwm >= 0 && hwm < ZielHwmKb;
     std::printf("peak memory VmHWM with %d device windows opened: %.1f MB\n", geladen, hwm / 1024.0);
     std::printf("status view, one showing (new line laid out and painted): %.3f ms at 1,000 characters, %.3f ms at "
-                "40,000 (%.2f x)\n",
-                anzeige.kurzMs, anzeige.langMs, anzeige.kurzMs > 0 ? anzeige.langMs / anzeige.kurzMs : 0.0);
+                "40,000 (%.2f x)%s\n",
+                anzeige.kurzMs, anzeige.langMs, anzeige.kurzMs > 0 ? anzeige.langMs / anzeige.kurzMs : 0.0,
+                e.gezeigt ? "" : " (hidden: nothing painted, not judged)");
 
     std::vector<std::string> gates;
     if (!fehler.empty()) {
@@ -1050,18 +1331,22 @@ int main(int argc, char** argv)
         gates.push_back("memory");
     if (e.gezeigt && !anzeige.gehalten())
         gates.push_back("status view");
+    for (const std::string& f : wandlerFehler)
+        gates.push_back("converter (" + f + ")");
+    // What this run cannot judge, said where the verdict is.
+    std::vector<std::string> ungerichtet;
+    if (!e.zeitGates())
+        ungerichtet.push_back("x floor and own share (" + e.ohneZeitGates() + ")");
+    if (!e.gezeigt)
+        ungerichtet.push_back("paints and status view (the windows are hidden, nothing is painted)");
+    if (wandler)
+        ungerichtet.push_back("the converter's rows but for completing (a model, not hardware)");
     std::string zeile = gates.empty() ? "all held" : "FAILED:";
     for (const std::string& g : gates)
         zeile += " " + g + (&g == &gates.back() ? "" : ",");
-    if (!e.zeitGates())
-        zeile += " (x floor and own share not judged at this latency and pace)";
+    for (const std::string& u : ungerichtet)
+        zeile += (&u == &ungerichtet.front() ? "; NOT JUDGED: " : "; ") + u;
     std::printf("gates: %s\n", zeile.c_str());
-    const bool ziele = gates.empty();
     std::fflush(stdout);
-
-    for (auto& b : g_bedienungen)
-        b->entladen();
-    g_bedienungen.clear();
-    const bool wandlerOk = !wandler || missWandler(e, ordner);
-    return ziele && wandlerOk ? 0 : 1;
+    return gates.empty() ? 0 : 1;
 }

@@ -39,6 +39,9 @@ void DoEvents()
 
 Wait::Wait()
 {
+    // Named for what counts a pass of the event loop by what it delivered.
+    m_deadline.setObjectName(QStringLiteral("Wait deadline"));
+    m_extra.setObjectName(QStringLiteral("Wait own moment"));
     for (QTimer* t : {&m_deadline, &m_extra}) {
         t->setSingleShot(true);
         t->setTimerType(Qt::PreciseTimer);

@@ -31,6 +31,7 @@ Statusanzeige::Statusanzeige(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ohneFormung();
+    m_zeitgeber.setObjectName(QStringLiteral("Statusanzeige showing")); // as a count by kind names it
     m_zeitgeber.setSingleShot(true);
     connect(&m_zeitgeber, &QTimer::timeout, this, &Statusanzeige::zeigen);
 }
