@@ -709,6 +709,15 @@ void bereiteDownloadVor(Fensterbedienung& b, TempFolder& ordner)
     b.sim().leereLog();
 }
 
+// Says on stderr that a chain of the window failed, with why and what the
+// window said.
+void meldeFehlschlag(const std::string& name, const char* kette, const QString& warum = {})
+{
+    std::fprintf(stderr, "%s: %s failed%s: %s\n", name.c_str(), kette,
+                 warum.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + warum + QLatin1Char(')')),
+                 qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+}
+
 // After the download button: true when the download ended without a message
 // and the device holds what was sent; else says why on stderr.
 bool downloadGelungen(Fensterbedienung& b, const std::string& name)
@@ -718,8 +727,7 @@ bool downloadGelungen(Fensterbedienung& b, const std::string& name)
     const bool voll = !a.downloadVollstaendig || a.downloadVollstaendig(b.sim().frames(), warum);
     if (scripted().texts().isEmpty() && voll)
         return true;
-    std::fprintf(stderr, "%s: download failed (%s): %s\n", name.c_str(), qPrintable(warum),
-                 qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+    meldeFehlschlag(name, "download", warum);
     return false;
 }
 
@@ -759,8 +767,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
         bool ok = false;
         Messung mh = miss(sim, e.abstandUs, e.latenzMs, [&] { ok = b.hochladen(); });
         if (!ok) {
-            std::fprintf(stderr, "%s: upload failed: %s\n", eintrag.name.c_str(),
-                         qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+            meldeFehlschlag(eintrag.name, "upload");
             hoch.fehlgeschlagen = runter.fehlgeschlagen = true;
             break;
         }
@@ -1002,8 +1009,7 @@ bool missWandler(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             WandlerMessung mh, mr;
             gut = kette([&] { return b->hochladen(); }, mh);
             if (!gut) {
-                std::fprintf(stderr, "%s: upload failed: %s\n", eintrag.name.c_str(),
-                             qPrintable(scripted().texts().join(QStringLiteral(" | "))));
+                meldeFehlschlag(eintrag.name, "upload");
                 break;
             }
             hoch.push_back(mh);
@@ -1253,7 +1259,7 @@ int main(int argc, char** argv)
                         r.fenster.c_str(), r.kette, r.paesse(), r.wecker(),
                         r.med([](const Messung& m) { return double(m.frames); }),
                         r.med([](const Messung& m) { return double(m.geraetBytes); }),
-                        r.med([](const Messung& m) { return m.wandMs / plat::Wait::LinienTaktMs; }), r.malen());
+                        r.med([](const Messung& m) { return m.takte(); }), r.malen());
             for (const auto& [art, z] : summe)
                 std::printf("  %7.2f  %s\n", z.paesse > 0 ? z.paesse : z.schlaefe, art.c_str());
         }
