@@ -1,0 +1,58 @@
+#pragma once
+// Every limit of the benchmark's gates, the pace and latency the time limits
+// were set at, and how long a run of fewer windows goes on. docs/BENCHMARK.md
+// says how each was set.
+#include <cstring>
+
+namespace bench {
+
+// The time limits lie at least 30 % above the worst of the quiet runs they
+// were set from: 45 runs of the command as the README types it, 40 offscreen
+// and 5 under Xvfb (docs/BENCHMARK.md gives the figures).
+constexpr double ZielEigenanteilMs = 0.13; // median of the rows' own shares
+constexpr double ZielBodenFaktor = 4.5;    // median of the rows' CPU per byte over the floor's
+constexpr double MalabstandMs = 80.0;      // the status view paints at most once this often, plus two
+constexpr double ZielWarteCpuMs = 5.0;
+constexpr double ZielFlutAnteil = 0.25;
+constexpr long ZielHwmKb = 80 * 1024;
+constexpr double ZielAnzeigeFaktor = 2.0;  // a showing at 40,000 characters over one at 1,000
+constexpr int RundlaufRunden = 100;        // round trips measured after each chain
+// The own share of a run in round trips measured right after it (a host on
+// which a round trip through a pseudo-terminal costs more bills the tool's
+// system calls in a gap more too), per chain: in an upload's gap the tool
+// takes a reply and asks for the next, in a download's it builds and writes
+// the next record after an acknowledgement of one byte, more work and
+// hardly any bytes. The median over every judged run of every row of the
+// chain, whatever the number of windows.
+constexpr double ZielEigenRundlaeufeUpload = 1.0;
+constexpr double ZielEigenRundlaeufeDownload = 1.8;
+inline double eigenRundlaeufeZiel(const char* kette)
+{
+    return std::strcmp(kette, "upload") == 0 ? ZielEigenRundlaeufeUpload : ZielEigenRundlaeufeDownload;
+}
+// Sleeps of the tool's thread beyond one per received byte (see weckerGrenze).
+// Counted by kind (--arten) over every latency from 0 to 100 ms and every
+// pace from 260 to 4160 us a byte: beyond its bytes a frame costs at most two
+// (the look for leftover bytes, the end of the wait, the loop's wake for a
+// late reply), a showing of the status view 7 to 13 (its paint hands fills
+// of more than about a hundred rows to Qt's thread pool in parts and waits
+// for them), the rest of a 50 ms beat four. A poll of 1 ms adds one a
+// millisecond, hundreds a chain.
+constexpr double WeckerProFrame = 2.0;
+constexpr double WeckerProTakt = 4.0;
+constexpr double WeckerProZeigen = 10.0;
+// The passes of the event loop (see passGrenze).
+constexpr double PaesseProFrame = 1.0;
+constexpr double PaesseProTakt = 3.0;
+
+// The pace and latency the time limits were set at.
+constexpr int StandardLatenzMs = 2;
+constexpr int StandardAbstandUs = 1040;
+
+// In a run of fewer windows, a chain with gaps runs again until its runs
+// hold this many (the power switch's upload has two a run), up to
+// TeilmengeLaeufeFaktor times the runs asked for.
+constexpr int LueckenZiel = 100;
+constexpr int TeilmengeLaeufeFaktor = 10;
+
+} // namespace bench
