@@ -127,6 +127,12 @@ void DeviceSim::setWandlerMs(int ms)
     m_wandlerMs = ms;
 }
 
+void DeviceSim::setSchreibpauseMs(int ms)
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    m_schreibpauseMs = ms;
+}
+
 DeviceSim::Verkehr DeviceSim::verkehr() const
 {
     return Verkehr{m_empfangen.load(), m_gesendet.load(), m_antwortenGeschrieben.load()};
@@ -226,14 +232,14 @@ void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs, qint64 ankun
         int index = 0;
         {
             std::lock_guard<std::mutex> l(m_mutex);
-            m_frames << Frame{frame, ankunftUs, m_beginnUs, 0};
+            m_frames << Frame{frame, ankunftUs, m_beginnUs, 0, 0};
             index = m_frames.size() - 1;
             m_puffer = puffer;
             m_beginnUs = gelesenUs;
         }
         m_cv.notify_all();
         const qint64 vorher = m_antwortEnde.load();
-        antworte(frame, ankunftUs);
+        antworte(frame, ankunftUs, index);
         if (m_antwortEnde.load() != vorher) {
             std::lock_guard<std::mutex> l(m_mutex);
             if (index < m_frames.size() && m_frames[index].bytes == frame)
@@ -244,7 +250,7 @@ void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs, qint64 ankun
     m_puffer = puffer;
 }
 
-void DeviceSim::antworte(const QByteArray& frame, qint64 ankunftUs)
+void DeviceSim::antworte(const QByteArray& frame, qint64 ankunftUs, int index)
 {
     std::optional<Antwort> a;
     std::function<std::optional<Antwort>(const QByteArray&)> rueckruf;
@@ -272,18 +278,26 @@ void DeviceSim::antworte(const QByteArray& frame, qint64 ankunftUs)
         case Quittung::AckNachRauschen: a = Antwort(QByteArray("\x55\x06", 2)); break;
         }
     }
-    if (a)
-        schreibe(*a, ankunftUs);
+    if (!a)
+        return;
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        if (index >= 0 && index < m_frames.size() && m_frames[index].bytes == frame)
+            for (const Stueck& s : a->stuecke)
+                m_frames[index].antwortBytes += int(s.bytes.size());
+    }
+    schreibe(*a, ankunftUs);
 }
 
 void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
 {
-    int latenz = 0, abstand = 0, wandler = 0;
+    int latenz = 0, abstand = 0, wandler = 0, pause = 0;
     {
         std::lock_guard<std::mutex> l(m_mutex);
         latenz = m_latenzMs;
         abstand = m_byteAbstandUs;
         wandler = m_wandlerMs;
+        pause = m_schreibpauseMs;
     }
     using namespace std::chrono;
     // Every time is reckoned from the frame's arrival, so the thread's own
@@ -296,6 +310,14 @@ void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
     // its timer has run out, wandler ms after the last of them.
     QByteArray gehalten;
     steady_clock::time_point letztesByte;
+    qint64 offen = 0; // bytes of the answer not yet put on the line
+    for (const Stueck& s : a.stuecke)
+        offen += s.bytes.size();
+    const auto schreibeAufLeitung = [&](const QByteArray& bytes) {
+        m_pty.write(bytes);
+        if (offen == 0 && pause > 0)
+            std::this_thread::sleep_for(milliseconds(pause));
+    };
     const auto freigeben = [&] {
         if (gehalten.isEmpty())
             return;
@@ -304,18 +326,24 @@ void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
         // before this thread runs again.
         ++m_wandlerFreigaben;
         m_antwortEnde = jetztUs();
-        m_pty.write(gehalten);
+        schreibeAufLeitung(gehalten);
         gehalten.clear();
     };
-    // Bytes the device puts on its line at time t.
+    // Bytes the device puts on its line at time t. They are counted before
+    // they go (through a converter, before it holds them), for the same
+    // reason.
     const auto sende = [&](const QByteArray& bytes) {
         if (wandler <= 0) {
             std::this_thread::sleep_until(t);
-            m_pty.write(bytes);
+            offen -= bytes.size();
+            m_gesendet += bytes.size();
+            schreibeAufLeitung(bytes);
             return;
         }
         if (!gehalten.isEmpty() && letztesByte + milliseconds(wandler) <= t)
             freigeben();
+        offen -= bytes.size();
+        m_gesendet += bytes.size();
         gehalten += bytes;
         letztesByte = t;
     };
@@ -332,7 +360,6 @@ void DeviceSim::schreibe(const Antwort& a, qint64 ankunftUs)
                 sende(QByteArray(1, c));
             }
         }
-        m_gesendet += s.bytes.size();
         if (wandler <= 0)
             m_antwortEnde = jetztUs();
     }
@@ -427,17 +454,19 @@ void DeviceSim::lauf()
         // A frame that never reaches its length (a free-form command) is
         // taken once the line has been quiet for a while.
         QByteArray rest;
+        int restIndex = -1;
         {
             std::lock_guard<std::mutex> l(m_mutex);
             if (!m_puffer.isEmpty() && jetztUs() - m_letzterEmpfangUs > RuheFuerRestUs) {
                 rest = m_puffer;
                 m_puffer.clear();
-                m_frames << Frame{rest, m_letzterEmpfangUs, m_beginnUs, 0};
+                m_frames << Frame{rest, m_letzterEmpfangUs, m_beginnUs, 0, 0};
+                restIndex = int(m_frames.size()) - 1;
             }
         }
         if (!rest.isEmpty()) {
             m_cv.notify_all();
-            antworte(rest, jetztUs());
+            antworte(rest, jetztUs(), restIndex);
         }
     }
 }

@@ -51,6 +51,9 @@ public:
         qint64 ankunftUs = 0; // steady clock, when the frame's last byte was read
         qint64 gelesenUs = 0;    // when its first bytes were read from the line
         qint64 antwortEndeUs = 0; // when the answer to it was written out (0: none)
+        // The bytes of the answer the device chose for it (0: none), set
+        // before the first of them goes.
+        int antwortBytes = 0;
     };
 
     // Microseconds on the steady clock (the clock the times here use).
@@ -87,11 +90,17 @@ public:
     // 16 ms by default, 1 ms when the port asked for low latency), all
     // together. 0: no converter, every byte is passed on as it is sent.
     void setWandlerMs(int ms);
+    // A device slow with its bookkeeping: after writing the last byte of an
+    // answer its thread stands still this long before it goes on (0: not
+    // at all).
+    void setSchreibpauseMs(int ms);
     // How often the converter passed held bytes on so far.
     qint64 wandlerFreigaben() const { return m_wandlerFreigaben.load(); }
 
     // What went over the line so far: bytes the program sent, bytes of
-    // answers written, answers written (each after the latency).
+    // answers written, answers written (each after the latency). Each is
+    // counted before the bytes go, so that a chain the program finishes on
+    // the last byte of an answer finds it counted.
     struct Verkehr {
         qint64 empfangen = 0;
         qint64 gesendet = 0;
@@ -123,7 +132,8 @@ private:
     int erwarteteLaenge(const QByteArray& begonnen) const;
     // The answer begins the latency after the frame has arrived (ankunftUs,
     // or now when that has passed), its bytes follow at their own pacing.
-    void antworte(const QByteArray& frame, qint64 ankunftUs);
+    // index: the frame's place in the log, which notes the answer's length.
+    void antworte(const QByteArray& frame, qint64 ankunftUs, int index);
     void schreibe(const Antwort& a, qint64 ankunftUs);
     // Wakes the thread out of its poll().
     void wecke();
@@ -153,6 +163,7 @@ private:
     int m_byteAbstandUs = 0;
     int m_empfangsAbstandUs = 0;
     int m_wandlerMs = 0;
+    int m_schreibpauseMs = 0;
     qint64 m_beginnUs = 0;      // thread only: when the pending frame's first bytes were read
     qint64 m_eingangFreiUs = 0; // thread only: when the inbound line is free again
     std::atomic<qint64> m_empfangen{0};
