@@ -1,44 +1,44 @@
-// How long the upload and the full download of every device window take
-// against its simulated device on a pseudo-terminal that paces its bytes like
-// a 9600-baud line in both directions and answers after a set latency, what
-// they cost the tool's thread, and whether that holds.
+// The exchange benchmark: how long the upload and the fullest download of
+// every device window take against its simulated device on a pseudo-terminal
+// that paces its bytes like a 9600-baud line in both directions and answers
+// after a set latency, what they cost the tool's thread, and whether that
+// holds. `bench_austausch --help` names the options and the values each
+// takes; docs/BENCHMARK.md says what it measures and how each limit was set.
 //
-//   bench_austausch [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] [--x11] [--wandler]
-//                   [--ungebunden] [--arten]
+// This file is the run: it reads the options, runs the windows one after the
+// other (each stays loaded to the end, so the peak memory is that of every
+// window opened), then the waits, the status view and the converter model,
+// and prints the rows' medians, what each chain carried and the verdict, the
+// last line. One file a job beside it:
+//   Grenzen.h          every limit, and the values the options take
+//   Optionen           the command line; which gates a setting leaves to judge
+//   Kette              one chain measured, its count gates, a row's medians
+//   Fensterlauf        a window loaded, connected and its chains run again
+//   Boden              the floor's plain reader and the pseudo-terminal's round trip
+//   Arten              --arten: the event loop's passes and the sleeps by kind
+//   WartenUndAnzeige   idle waits, the flood, one showing of the status view
+//   Wandler            --wandler: the chains through a converter model
+//   Bindung            pinned to two CPUs
+//   Messhilfen         a thread's sleeps and CPU time, peak memory, medians
 //
-// --fenster picks one window (its folder name, e.g. fahrtregler4_7); without
-// it every window of the table runs, one after the other, and each stays
-// loaded until the end, so the peak memory is that of every window opened.
-// --verborgen leaves the windows hidden (nothing is painted). --x11 shows the
-// windows on the X server DISPLAY names (platform xcb) instead of offscreen.
-// The benchmark pins itself to the last two CPUs it may use (it says which);
-// --ungebunden leaves it on all of them. --wandler adds the windows' chains
-// through a model of a USB-to-serial converter; --arten counts the passes of
-// the event loop and the sleeps of the tool's thread by kind.
-//
-// Per window, chain and run it prints: wall time, the bytes' time on the
-// wire, the device's latencies, wall / (wire + latencies), the CPU time of
-// the tool (the simulators' threads not counted), per byte on the line, the
-// gaps from an answer's last byte to the next frame, the round trip of a
-// pseudo-terminal measured right after the chain, the status view's paints,
-// the bytes the device sent and how often the tool's thread slept (voluntary
-// context switches). In the first run (with fewer windows than the table:
-// every run), right after each chain, the floor: a plain reader thread (no
-// Qt: poll(), then read()) receives from the same simulator a stream as long
-// as the chain's traffic, paced alike; its CPU time per byte and how often
-// it slept (shown, not judged). With fewer windows than the table, a chain
-// with gaps runs again until its runs hold 100 gaps (the power switch's
-// upload has two a run), at most ten times the runs asked for.
-// docs/BENCHMARK.md says more.
+// Per window, chain and run a line: wall time, the bytes' time on the wire,
+// the device's latencies, wall / (wire + latencies), the tool's CPU time (the
+// simulators' threads not counted), per byte on the line, the gaps from an
+// answer's last byte to the next frame, the round trip measured right after
+// the chain, the status view's paints, the event loop's passes, the frames,
+// the bytes the device sent, the thread's sleeps and, where measured, the
+// floor. A run whose bytes differ from what the device's log says its chain
+// carries measured something else: its line says so, and it is left out.
 //
 // The exit code holds what the code decides, not what the host's load does:
 //   per window and chain (medians over the runs): the chain completes and the
-//   device holds what was sent; the tool's thread sleeps at most once per
-//   byte the device sent, plus two per frame, four per 50 ms beat of the
-//   chain's wall time (and two beats more) and ten per showing of the status
-//   view beyond the chain's first two; the status view paints at most once
-//   per 80 ms of the chain's wall time, plus two; the event loop runs at most
-//   once per frame and three times per 50 ms (the line waits' beat);
+//   device holds what was sent, every run carries the bytes of its chain; the
+//   tool's thread sleeps at most once per byte the device sent, plus two per
+//   frame, four per 50 ms beat of the chain's wall time (and two beats more)
+//   and ten per showing of the status view beyond the chain's first two; the
+//   status view paints at most once per 80 ms of the chain's wall time, plus
+//   two; the event loop runs at most once per frame and three times per 50 ms
+//   (the line waits' beat);
 //   over every run of every row judged on time (a chain of one frame has no
 //   gap and is not): the floor is the median CPU per byte of every floor
 //   measured in the run; the median CPU per byte over it (x floor) <= 4.5;
@@ -51,10 +51,11 @@
 //   showing of a status log of 40,000 characters at most twice one of 1,000.
 // A row above a figure that counts over the runs of many rows is marked, not
 // failed. The last line names every gate that failed, or says that all held,
-// and names what the run cannot judge (the time gates at another latency or
-// pace or with --arten, the paints with hidden windows, the converter's rows
-// but for completing).
-// Exits with 1 then, with 2 when it cannot run at all (no X server for --x11,
+// then the gates the run judged and what it cannot judge (the time gates at
+// another latency or pace, under X or with --arten, the paints with hidden
+// windows, the converter's rows but for completing). Exits with 1 when a gate
+// failed; with 2, before anything runs, when a value is not one its option
+// takes, and when --x11 finds no X server.
 #include "bench/Arten.h"
 #include "bench/Bindung.h"
 #include "bench/Fensterlauf.h"
@@ -82,40 +83,22 @@ using namespace bench;
 
 int main(int argc, char** argv)
 {
-    Einstellung e;
-    bool x11 = false;
-    bool wandler = false;
-    bool binden = true;
-    std::string nurFenster;
-    for (int i = 1; i < argc; ++i) {
-        const bool wert = i + 1 < argc;
-        if (!std::strcmp(argv[i], "--verborgen"))
-            e.gezeigt = false;
-        else if (!std::strcmp(argv[i], "--x11"))
-            x11 = true;
-        else if (!std::strcmp(argv[i], "--wandler"))
-            wandler = true;
-        else if (!std::strcmp(argv[i], "--ungebunden"))
-            binden = false;
-        else if (!std::strcmp(argv[i], "--arten"))
-            g_artenZaehlen = true;
-        else if (wert && !std::strcmp(argv[i], "--fenster"))
-            nurFenster = argv[++i];
-        else if (wert && !std::strcmp(argv[i], "--latenz"))
-            e.latenzMs = std::atoi(argv[++i]);
-        else if (wert && !std::strcmp(argv[i], "--laeufe"))
-            e.laeufe = std::max(1, std::atoi(argv[++i]));
-        else if (wert && !std::strcmp(argv[i], "--abstand"))
-            e.abstandUs = std::atoi(argv[++i]);
-        else {
-            std::fprintf(stderr,
-                         "usage: %s [--fenster NAME] [--laeufe N] [--latenz MS] [--abstand US] [--verborgen] "
-                         "[--x11] [--wandler] [--ungebunden] [--arten]\n",
-                         argv[0]);
-            return 2;
-        }
+    // Read before anything runs: a value the benchmark cannot use stops it here.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Aufruf aufruf = liesOptionen(argumente);
+    if (aufruf.art == Aufruf::Art::Hilfe) {
+        std::fputs(aufruf.text.c_str(), stdout);
+        return 0;
     }
-    if (x11) {
+    if (aufruf.art == Aufruf::Art::Fehler) {
+        std::fprintf(stderr, "%s\n", aufruf.text.c_str());
+        return 2;
+    }
+    Einstellung e = aufruf.einstellung;
+    g_artenZaehlen = e.arten;
+    if (e.x11) {
         if (qEnvironmentVariableIsEmpty("DISPLAY")) {
             std::fprintf(stderr, "--x11: DISPLAY names no X server\n");
             return 2;
@@ -127,19 +110,12 @@ int main(int argc, char** argv)
 
     std::vector<const Fenstereintrag*> auswahl;
     for (const Fenstereintrag& f : fenstertafel())
-        if (nurFenster.empty() || f.name == nurFenster)
+        if (e.fenster.empty() || f.name == e.fenster)
             auswahl.push_back(&f);
     e.teilmenge = auswahl.size() < fenstertafel().size();
-    if (auswahl.empty()) {
-        std::fprintf(stderr, "no device window %s; the table has:", nurFenster.c_str());
-        for (const std::string& n : fensternamen())
-            std::fprintf(stderr, " %s", n.c_str());
-        std::fprintf(stderr, "\n");
-        return 2;
-    }
 
     // Before any thread starts, so that every thread inherits it.
-    const std::string cpus = binde(binden);
+    const std::string cpus = binde(e.binden);
 
     BenchApp app(argc, argv);
     if (g_artenZaehlen)
@@ -186,7 +162,7 @@ int main(int argc, char** argv)
 
     // The converter model, before the summary: the verdict is the last line.
     std::vector<std::string> wandlerFehler;
-    if (wandler) {
+    if (e.wandler) {
         std::printf("\nUSB-to-serial converter, MODELLED (the simulator holds each reply until N ms after its last "
                     "byte; not a measurement of hardware; judged only on completing): medians over %d runs\n",
                     e.laeufe);
@@ -250,6 +226,7 @@ int main(int argc, char** argv)
         marke(r.weckerGehalten(), "WAKES");
         marke(!e.gezeigt || r.malenGehalten(), "PAINTS");
         marke(r.paesseGehalten(), "PASSES");
+        marke(r.ausgelassen.empty(), "BYTES (runs left out)");
         if (!r.weckerGehalten())
             fehler.push_back(r.fenster + " " + r.kette + " wakes");
         if (e.gezeigt && !r.malenGehalten())
@@ -325,6 +302,16 @@ int main(int argc, char** argv)
     if (!ohneZeit.empty())
         std::printf("not judged on time (one frame, no gap): %s\n", ohneZeit.c_str());
 
+    // What each chain carried in each run, against the device's log of the
+    // frames it received and the answers it chose for them.
+    std::printf("\nbytes, the tool's + the device's, as the device's log says each chain carries them:\n");
+    std::vector<std::string> bytesFehler;
+    for (const Ergebnis& r : ergebnisse) {
+        std::printf("  %-22s %-8s %s\n", r.fenster.c_str(), r.kette, bytesZeile(r).c_str());
+        for (const std::string& a : r.ausgelassen)
+            bytesFehler.push_back(r.fenster + " " + r.kette + " " + a.substr(0, a.find(':')));
+    }
+
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());
     const bool warteOk = warten.gemessen && warten.fristErreicht && warten.antwortwartenCpuMs < ZielWarteCpuMs
                          && warten.warteCpuMs < ZielWarteCpuMs;
@@ -352,6 +339,12 @@ int main(int argc, char** argv)
             welche += (welche.empty() ? "" : "; ") + f;
         gates.push_back("rows (" + welche + ")");
     }
+    if (!bytesFehler.empty()) {
+        std::string welche;
+        for (const std::string& f : bytesFehler)
+            welche += (welche.empty() ? "" : "; ") + f;
+        gates.push_back("byte counts (" + welche + ")");
+    }
     if (e.zeitGates() && (faktoren.empty() || faktor > ZielBodenFaktor))
         gates.push_back("x floor");
     if (e.zeitGates() && (eigenanteile.empty() || (!e.teilmenge && eigenanteil > ZielEigenanteilMs)))
@@ -367,17 +360,29 @@ int main(int argc, char** argv)
         gates.push_back("status view");
     for (const std::string& f : wandlerFehler)
         gates.push_back("converter (" + f + ")");
-    // What this run cannot judge, said where the verdict is.
+    // What this run judged and what it cannot judge, said where the verdict is.
+    std::string rows = "rows (completing, bytes, sleeps, passes";
+    rows += e.gezeigt ? ", paints)" : ")";
+    std::vector<std::string> gerichtet{rows};
+    if (e.zeitGates())
+        gerichtet.insert(gerichtet.end(), {"x floor", "own share"});
+    gerichtet.insert(gerichtet.end(), {"idle waits", "flood", "memory"});
+    if (e.gezeigt)
+        gerichtet.push_back("status view");
+    if (e.wandler)
+        gerichtet.push_back("converter (completing)");
     std::vector<std::string> ungerichtet;
     if (!e.zeitGates())
         ungerichtet.push_back("x floor and own share (" + e.ohneZeitGates() + ")");
     if (!e.gezeigt)
         ungerichtet.push_back("paints and status view (the windows are hidden, nothing is painted)");
-    if (wandler)
+    if (e.wandler)
         ungerichtet.push_back("the converter's rows but for completing (a model, not hardware)");
     std::string zeile = gates.empty() ? "all held" : "FAILED:";
     for (const std::string& g : gates)
         zeile += " " + g + (&g == &gates.back() ? "" : ",");
+    for (const std::string& g : gerichtet)
+        zeile += (&g == &gerichtet.front() ? "; JUDGED: " : ", ") + g;
     for (const std::string& u : ungerichtet)
         zeile += (&u == &ungerichtet.front() ? "; NOT JUDGED: " : "; ") + u;
     std::printf("gates: %s\n", zeile.c_str());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <cstdio>
+#include <string>
 
 namespace bench {
 
@@ -67,8 +68,8 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
     g_bedienungen.push_back(eintrag.mache());
     Fensterbedienung& b = *g_bedienungen.back();
 
-    ergebnisse.push_back({eintrag.name, "upload", {}});
-    ergebnisse.push_back({eintrag.name, "download", {}});
+    ergebnisse.push_back({eintrag.name, "upload", {}, {}});
+    ergebnisse.push_back({eintrag.name, "download", {}, {}});
     Ergebnis& hoch = ergebnisse[ergebnisse.size() - 2];
     Ergebnis& runter = ergebnisse.back();
 
@@ -91,6 +92,22 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
                 return true;
         return false;
     };
+    // A run whose bytes are what its chain carries is measured on (the
+    // floor in the first such run, with fewer windows in every one) and
+    // counted; any other is named in its line and left out.
+    const auto nimm = [&](Ergebnis& r, int lauf, Messung& m) {
+        const bool gezaehlt = m.bytesStimmen();
+        if (gezaehlt) {
+            if (!r.boden() || e.teilmenge)
+                missBoden(sim, m.bytes, m);
+            m.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
+        }
+        zeile(eintrag.name, r.kette, lauf, m);
+        if (gezaehlt)
+            r.laeufe.push_back(m);
+        else
+            r.ausgelassen.push_back("run " + std::to_string(lauf) + ": " + m.bytesAbweichung());
+    };
     for (int lauf = 1; nochEinLauf(lauf); ++lauf) {
         bool ok = false;
         Messung mh = miss(sim, e.abstandUs, e.latenzMs, [&] { ok = b.hochladen(); });
@@ -99,14 +116,10 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             hoch.fehlgeschlagen = runter.fehlgeschlagen = true;
             break;
         }
-        if (lauf == 1 || e.teilmenge)
-            missBoden(sim, mh.bytes, mh);
-        mh.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
-        zeile(eintrag.name, "upload", lauf, mh);
+        nimm(hoch, lauf, mh);
         if (lauf == 1 && w->Statuslabel())
             std::printf("%-22s status window after the upload: %d characters\n", eintrag.name.c_str(),
                         int(w->Statuslabel()->text().size()));
-        hoch.laeufe.push_back(mh);
 
         bereiteDownloadVor(b, ordner);
         Messung mr = miss(sim, e.abstandUs, e.latenzMs, [&] { b.knopf(Knopf::Download)->click(); });
@@ -114,11 +127,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
             runter.fehlgeschlagen = true;
             break;
         }
-        if (lauf == 1 || e.teilmenge)
-            missBoden(sim, mr.bytes, mr);
-        mr.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
-        zeile(eintrag.name, "download", lauf, mr);
-        runter.laeufe.push_back(mr);
+        nimm(runter, lauf, mr);
     }
     if (Statusanzeige* l = w->Statuslabel())
         std::printf("%-22s status window after the last download: %d characters\n", eintrag.name.c_str(),

@@ -48,6 +48,19 @@ constexpr double PaesseProTakt = 3.0;
 // The pace and latency the time limits were set at.
 constexpr int StandardLatenzMs = 2;
 constexpr int StandardAbstandUs = 1040;
+constexpr int StandardLaeufe = 5;
+
+// What the options take: the latencies and paces the count gates' limits
+// were checked at (docs/BENCHMARK.md, "The count gates at every latency and
+// pace"), and at least one run. An unpaced line (0 us a byte) has no wire
+// time to set the wall time against, and its reader's floor is that of a
+// flood, not of a line: it is refused.
+constexpr int LaeufeMin = 1;
+constexpr int LaeufeMax = 1000;
+constexpr int LatenzMinMs = 0;
+constexpr int LatenzMaxMs = 100;
+constexpr int AbstandMinUs = 260;
+constexpr int AbstandMaxUs = 4160;
 
 // In a run of fewer windows, a chain with gaps runs again until its runs
 // hold this many (the power switch's upload has two a run), up to

@@ -7,6 +7,8 @@
 #include <QList>
 
 #include <cstdio>
+#include <map>
+#include <utility>
 
 namespace bench {
 
@@ -60,6 +62,10 @@ Messung miss(DeviceSim& sim, int abstandUs, int latenzMs, const std::function<vo
     m.latenzMs = double(v1.antworten - v0.antworten) * latenzMs;
     const QList<DeviceSim::Frame> frames = sim.frames();
     m.frames = int(frames.size());
+    for (const DeviceSim::Frame& f : frames) {
+        m.sollEmpfangen += int(f.bytes.size());
+        m.sollGesendet += f.antwortBytes;
+    }
     std::vector<double> reaktion;
     for (int i = 1; i < frames.size(); ++i)
         if (frames[i - 1].antwortEndeUs > 0)
@@ -86,7 +92,34 @@ void zeile(const std::string& fenster, const char* kette, int lauf, const Messun
                 fenster.c_str(), kette, lauf, m.wandMs, m.leitungMs, m.latenzMs, m.verhaeltnis(), m.cpuMs,
                 100.0 * m.cpuAnteil(), m.cpuProByteUs(), m.reaktionMedianMs, m.rundlaufMs, m.reaktionSummeMs,
                 m.reaktionMaxMs, m.malen, m.paesse, m.frames, m.geraetBytes, m.wecker, boden);
+    if (!m.bytesStimmen())
+        std::printf("%-22s %-8s %4d BYTES OFF, left out: %s\n", fenster.c_str(), kette, lauf,
+                    m.bytesAbweichung().c_str());
     std::fflush(stdout);
+}
+
+std::string Messung::bytesAbweichung() const
+{
+    if (bytesStimmen())
+        return {};
+    return "the device received " + std::to_string(bytes - geraetBytes) + " of " + std::to_string(sollEmpfangen)
+           + " bytes and sent " + std::to_string(geraetBytes) + " of " + std::to_string(sollGesendet);
+}
+
+std::string bytesZeile(const Ergebnis& r)
+{
+    std::map<std::pair<int, int>, int> je; // (the tool's bytes, the device's) -> runs
+    for (const Messung& m : r.laeufe)
+        ++je[{m.sollEmpfangen, m.sollGesendet}];
+    std::string text;
+    for (const auto& [bytes, n] : je)
+        text += (text.empty() ? "" : ", ") + std::to_string(bytes.first) + " + " + std::to_string(bytes.second)
+                + " bytes in " + (je.size() == 1 ? "each of " : "") + std::to_string(n) + " run" + (n == 1 ? "" : "s");
+    if (text.empty())
+        text = "no run counted";
+    for (const std::string& a : r.ausgelassen)
+        text += "; LEFT OUT " + a;
+    return text;
 }
 
 } // namespace bench

@@ -35,6 +35,11 @@ struct Messung {
     int paesse = 0; // passes of the event loop
     int frames = 0; // frames the device received
     int geraetBytes = 0; // bytes the device sent, what the tool receives
+    // What the chain carries by the device's log: the bytes of the frames it
+    // received and of the answers it chose for them (each noted before its
+    // first byte went). A run whose counts differ measured something else.
+    int sollEmpfangen = 0;
+    int sollGesendet = 0;
     int luecken = 0;     // gaps measured: answers followed by another frame
     long wecker = 0;     // times the tool's thread slept and was woken
     // The floor (the first run; with fewer windows every run): the plain
@@ -47,6 +52,9 @@ struct Messung {
     double rundlaufMs = 0;
     // With --arten: the passes and sleeps by kind.
     Arten::Tafel arten;
+    bool bytesStimmen() const { return bytes - geraetBytes == sollEmpfangen && geraetBytes == sollGesendet; }
+    // How the counts differ from what the chain carries ("" when they do not).
+    std::string bytesAbweichung() const;
     double verhaeltnis() const { return wandMs / (leitungMs + latenzMs); }
     double cpuAnteil() const { return cpuMs / wandMs; }
     double cpuProByteUs() const { return bytes > 0 ? 1000.0 * cpuMs / bytes : 0.0; }
@@ -104,7 +112,8 @@ void zeile(const std::string& fenster, const char* kette, int lauf, const Messun
 struct Ergebnis {
     std::string fenster;
     const char* kette;
-    std::vector<Messung> laeufe;
+    std::vector<Messung> laeufe;   // the runs counted
+    std::vector<std::string> ausgelassen; // runs whose bytes were off, and how
     bool fehlgeschlagen = false;
 
     double med(double (*f)(const Messung&)) const
@@ -156,5 +165,9 @@ struct Ergebnis {
     bool malenGehalten() const { return gelaufen() && malen() <= malGrenze(); }
     bool paesseGehalten() const { return gelaufen() && paesse() <= passGrenze(); }
 };
+
+// What the runs of a row carried, as "13 + 37 bytes in each of 50 runs"
+// (the tool's + the device's), and the runs left out.
+std::string bytesZeile(const Ergebnis& r);
 
 } // namespace bench
