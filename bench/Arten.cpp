@@ -131,15 +131,6 @@ void Arten::schliesseOffenenPass()
     m_passOffen = false;
 }
 
-bool m_an = false;
-bool m_blockiert = false; // between aboutToBlock and awake
-bool m_passOffen = false; // after the awake of a pass that does not sleep
-int m_tiefe = 0;
-long m_wecker0 = 0;
-long m_weckerBlock = 0;
-long m_imHandlerBlock = 0;
-long m_zugeordnet = 0;
-
 bool BenchApp::notify(QObject* o, QEvent* e)
 {
     const Arten::Zustellung z = g_arten.vorEvent(o, e);

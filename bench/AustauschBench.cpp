@@ -199,8 +199,11 @@ int main(int argc, char** argv)
     int zeitZeilen = 0;
     for (const Ergebnis& r : ergebnisse) {
         if (!r.gelaufen()) {
-            fehler.push_back(r.fenster + " " + r.kette + " failed");
-            std::printf("%-22s %-8s  FAILED\n", r.fenster.c_str(), r.kette);
+            // Every run that completed may have been left out for its bytes.
+            const char* warum = !r.fehlgeschlagen && r.laeufe.empty() && !r.ausgelassen.empty()
+                                    ? "no run counted (bytes off)" : "failed";
+            fehler.push_back(r.fenster + " " + r.kette + " " + warum);
+            std::printf("%-22s %-8s  FAILED: %s\n", r.fenster.c_str(), r.kette, warum);
             continue;
         }
         const double faktor = boden > 0 ? r.cpuProByteUs() / boden : 0.0;
