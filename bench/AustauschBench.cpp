@@ -288,7 +288,7 @@ int main(int argc, char** argv)
                 ZielBodenFaktor);
     if (!e.teilmenge)
         std::printf(", own share median %.3f ms (target <= %.2f ms, every window)", eigenanteil, ZielEigenanteilMs);
-    std::printf("\n");
+    std::printf("%s\n", e.zeitGates() ? "" : " (shown, NOT JUDGED)");
     std::vector<std::string> kettenGates;
     for (const char* kette : {"upload", "download"}) {
         const auto k = rundlaeufeJeKette.find(kette);
