@@ -311,8 +311,8 @@ int main(int argc, char** argv)
     std::vector<std::string> bytesFehler;
     for (const Ergebnis& r : ergebnisse) {
         std::printf("  %-22s %-8s %s\n", r.fenster.c_str(), r.kette, bytesZeile(r).c_str());
-        for (const std::string& a : r.ausgelassen)
-            bytesFehler.push_back(r.fenster + " " + r.kette + " " + a.substr(0, a.find(':')));
+        for (const Ergebnis::Ausgelassen& a : r.ausgelassen)
+            bytesFehler.push_back(r.fenster + " " + r.kette + " run " + std::to_string(a.lauf));
     }
 
     std::printf("\nwaits on %s:\n", warten.fenster.c_str());

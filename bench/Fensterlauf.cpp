@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include <cstdio>
-#include <string>
 
 namespace bench {
 
@@ -106,7 +105,7 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
         if (gezaehlt)
             r.laeufe.push_back(m);
         else
-            r.ausgelassen.push_back("run " + std::to_string(lauf) + ": " + m.bytesAbweichung());
+            r.ausgelassen.push_back({lauf, m.bytesAbweichung()});
     };
     for (int lauf = 1; nochEinLauf(lauf); ++lauf) {
         bool ok = false;

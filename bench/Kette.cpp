@@ -117,8 +117,8 @@ std::string bytesZeile(const Ergebnis& r)
                 + " bytes in " + (je.size() == 1 ? "each of " : "") + std::to_string(n) + " run" + (n == 1 ? "" : "s");
     if (text.empty())
         text = "no run counted";
-    for (const std::string& a : r.ausgelassen)
-        text += "; LEFT OUT " + a;
+    for (const Ergebnis::Ausgelassen& a : r.ausgelassen)
+        text += "; LEFT OUT run " + std::to_string(a.lauf) + ": " + a.wie;
     return text;
 }
 

@@ -113,7 +113,11 @@ struct Ergebnis {
     std::string fenster;
     const char* kette;
     std::vector<Messung> laeufe;   // the runs counted
-    std::vector<std::string> ausgelassen; // runs whose bytes were off, and how
+    struct Ausgelassen {
+        int lauf;
+        std::string wie; // how its bytes were off
+    };
+    std::vector<Ausgelassen> ausgelassen; // runs left out
     bool fehlgeschlagen = false;
 
     double med(double (*f)(const Messung&)) const

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <vector>
 
 namespace bench {
@@ -168,10 +169,8 @@ Aufruf liesOptionen(const QStringList& argumente)
     }
     if (p.isSet(fenster)) {
         e.fenster = p.value(fenster).toStdString();
-        bool bekannt = false;
-        for (const std::string& n : fensternamen())
-            bekannt = bekannt || n == e.fenster;
-        if (!bekannt)
+        const std::vector<std::string> namen = fensternamen();
+        if (std::find(namen.begin(), namen.end(), e.fenster) == namen.end())
             return fehler("--fenster '" + e.fenster + "': no such device window; the table has " + namenListe());
     }
     e.gezeigt = !p.isSet(verborgen);

@@ -242,12 +242,17 @@ void DeviceSim::verarbeite(const QByteArray& neu, qint64 gelesenUs, qint64 ankun
         antworte(frame, ankunftUs, index);
         if (m_antwortEnde.load() != vorher) {
             std::lock_guard<std::mutex> l(m_mutex);
-            if (index < m_frames.size() && m_frames[index].bytes == frame)
-                m_frames[index].antwortEndeUs = m_antwortEnde.load();
+            if (Frame* f = geloggt(index, frame))
+                f->antwortEndeUs = m_antwortEnde.load();
         }
     }
     std::lock_guard<std::mutex> l(m_mutex);
     m_puffer = puffer;
+}
+
+DeviceSim::Frame* DeviceSim::geloggt(int index, const QByteArray& frame)
+{
+    return index >= 0 && index < m_frames.size() && m_frames[index].bytes == frame ? &m_frames[index] : nullptr;
 }
 
 void DeviceSim::antworte(const QByteArray& frame, qint64 ankunftUs, int index)
@@ -282,9 +287,9 @@ void DeviceSim::antworte(const QByteArray& frame, qint64 ankunftUs, int index)
         return;
     {
         std::lock_guard<std::mutex> l(m_mutex);
-        if (index >= 0 && index < m_frames.size() && m_frames[index].bytes == frame)
+        if (Frame* f = geloggt(index, frame))
             for (const Stueck& s : a->stuecke)
-                m_frames[index].antwortBytes += int(s.bytes.size());
+                f->antwortBytes += int(s.bytes.size());
     }
     schreibe(*a, ankunftUs);
 }

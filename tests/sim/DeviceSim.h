@@ -132,6 +132,9 @@ private:
     int erwarteteLaenge(const QByteArray& begonnen) const;
     // The answer begins the latency after the frame has arrived (ankunftUs,
     // or now when that has passed), its bytes follow at their own pacing.
+    // The frame at index of the log, if the log still holds it there (the
+    // log may have been emptied meanwhile); under m_mutex.
+    Frame* geloggt(int index, const QByteArray& frame);
     // index: the frame's place in the log, which notes the answer's length.
     void antworte(const QByteArray& frame, qint64 ankunftUs, int index);
     void schreibe(const Antwort& a, qint64 ankunftUs);
