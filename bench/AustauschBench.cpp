@@ -179,7 +179,8 @@ int main(int argc, char** argv)
         for (const Messung& m : r.laeufe) {
             if (m.bodenGemessen && m.bytes > 0)
                 boeden.push_back(m.bodenProByteUs());
-            rundlaeufe.push_back(1000.0 * m.rundlaufMs);
+            if (m.rundlaufMs > 0)
+                rundlaeufe.push_back(1000.0 * m.rundlaufMs);
         }
     const double boden = median(boeden);
 
@@ -194,6 +195,7 @@ int main(int argc, char** argv)
     // two rows the median of two figures would be the larger.
     std::vector<double> faktoren, eigenanteile;
     std::map<std::string, std::vector<double>> rundlaeufeJeKette; // own shares in round trips
+    std::map<std::string, std::vector<double>> msJeKette;         // and in milliseconds
     std::vector<std::string> fehler; // rows where what the code decides failed
     std::string ohneZeit;            // rows not judged on time
     int zeitZeilen = 0;
@@ -214,6 +216,7 @@ int main(int argc, char** argv)
                 faktoren.push_back(m.cpuProByteUs() / boden);
                 eigenanteile.push_back(m.eigenanteilMs());
                 rundlaeufeJeKette[r.kette].push_back(m.eigenRundlaeufe());
+                msJeKette[r.kette].push_back(m.eigenanteilMs());
             }
         else
             ohneZeit += (ohneZeit.empty() ? "" : ", ") + r.fenster + " " + r.kette;
@@ -225,7 +228,8 @@ int main(int argc, char** argv)
         if (!zeit)
             marke(false, "no time figures (one frame, no gap)");
         marke(!zeit || !e.zeitGates() || faktor <= ZielBodenFaktor, "x floor");
-        marke(!zeit || !e.zeitGates() || r.eigenRundlaeufe() <= eigenRundlaeufeZiel(r.kette), "own");
+        const Einstellung::EigenZiel eigen = e.eigenanteilZiel(r.kette);
+        marke(!zeit || !e.zeitGates() || (eigen.inMs ? r.eigenanteilMs() : r.eigenRundlaeufe()) <= eigen.grenze, "own");
         marke(r.weckerGehalten(), "WAKES");
         marke(!e.gezeigt || r.malenGehalten(), "PAINTS");
         marke(r.paesseGehalten(), "PASSES");
@@ -284,10 +288,12 @@ int main(int argc, char** argv)
     if (!e.zeitGates())
         std::printf("x floor and own share NOT JUDGED: %s; the count gates judge the rows\n",
                     e.ohneZeitGates().c_str());
-    std::printf("over every run of the %d rows judged on time: x floor median %.2f (target <= %.1f)", zeitZeilen, faktor,
-                ZielBodenFaktor);
+    // Each figure with its limit and its share of it.
+    std::printf("over every run of the %d rows judged on time: x floor median %.2f (target <= %.1f, %.2f of it)",
+                zeitZeilen, faktor, ZielBodenFaktor, faktor / ZielBodenFaktor);
     if (!e.teilmenge)
-        std::printf(", own share median %.3f ms (target <= %.2f ms, every window)", eigenanteil, ZielEigenanteilMs);
+        std::printf(", own share median %.3f ms (target <= %.2f ms, every window, %.2f of it)", eigenanteil,
+                    ZielEigenanteilMs, eigenanteil / ZielEigenanteilMs);
     std::printf("%s\n", e.zeitGates() ? "" : " (shown, NOT JUDGED)");
     std::vector<std::string> kettenGates;
     for (const char* kette : {"upload", "download"}) {
@@ -296,10 +302,18 @@ int main(int argc, char** argv)
             std::printf("  own share, %s: no row judged\n", kette);
             continue;
         }
-        const double m = median(k->second);
-        std::printf("  own share, %s: median %.2f round trips over %d runs (target <= %.1f)\n", kette, m,
-                    int(k->second.size()), eigenRundlaeufeZiel(kette));
-        if (e.zeitGates() && m > eigenRundlaeufeZiel(kette))
+        const double rt = median(k->second);
+        const double ms = median(msJeKette[kette]);
+        const Einstellung::EigenZiel ziel = e.eigenanteilZiel(kette);
+        const double m = ziel.inMs ? ms : rt;
+        if (ziel.inMs)
+            std::printf("  own share, %s: median %.3f ms over %d runs (target <= %.3f ms, the limit of %s, %.2f of it; "
+                        "in round trips %.2f, shown)\n",
+                        kette, ms, int(k->second.size()), ziel.grenze, ziel.wessen.c_str(), m / ziel.grenze, rt);
+        else
+            std::printf("  own share, %s: median %.2f round trips over %d runs (target <= %.1f, %.2f of it)\n", kette,
+                        rt, int(k->second.size()), ziel.grenze, m / ziel.grenze);
+        if (e.zeitGates() && m > ziel.grenze)
             kettenGates.push_back(std::string("own share ") + kette + "s");
     }
     if (!ohneZeit.empty())

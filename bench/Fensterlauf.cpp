@@ -92,14 +92,16 @@ void missFenster(const Fenstereintrag& eintrag, const Einstellung& e, TempFolder
         return false;
     };
     // A run whose bytes are what its chain carries is measured on (the
-    // floor in the first such run, with fewer windows in every one) and
-    // counted; any other is named in its line and left out.
+    // floor in the first such run, with fewer windows in every one; the
+    // round trip where the chain had gaps) and counted; any other is named
+    // in its line and left out.
     const auto nimm = [&](Ergebnis& r, int lauf, Messung& m) {
         const bool gezaehlt = m.bytesStimmen();
         if (gezaehlt) {
             if (!r.boden() || e.teilmenge)
                 missBoden(sim, m.bytes, m);
-            m.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
+            if (m.luecken > 0)
+                m.rundlaufMs = ptyRundlaufUs(RundlaufRunden) / 1000.0;
         }
         zeile(eintrag.name, r.kette, lauf, m);
         if (gezaehlt)

@@ -30,6 +30,22 @@ inline double eigenRundlaeufeZiel(const char* kette)
 {
     return std::strcmp(kette, "upload") == 0 ? ZielEigenRundlaeufeUpload : ZielEigenRundlaeufeDownload;
 }
+// A chain whose own share does not follow the round trip, judged in
+// milliseconds when its window runs alone. The power switch V1's upload has
+// two gaps, after the identity and after the date, where the tool sets the
+// window's labels: work at the CPU's pace. Over ten runs whose round trip
+// moved from 76 to 154 us its own share moved from 0.87 to 0.40 round trips,
+// and in milliseconds only by its gaps' sampling (0.058 to 0.079 ms). Set
+// 30 % above the worst of 20 quiet runs of `--fenster powerswitch_v1`
+// (0.067 ms; docs/BENCHMARK.md, "A run of one window").
+struct AlleinZiel {
+    const char* fenster;
+    const char* kette;
+    double eigenanteilMs;
+};
+constexpr AlleinZiel AlleinZiele[] = {
+    {"powerswitch_v1", "upload", 0.09},
+};
 // Sleeps of the tool's thread beyond one per received byte (see weckerGrenze).
 // Counted by kind (--arten) over every latency from 0 to 100 ms and every
 // pace from 260 to 4160 us a byte: beyond its bytes a frame costs at most two
@@ -63,9 +79,10 @@ constexpr int AbstandMinUs = 260;
 constexpr int AbstandMaxUs = 4160;
 
 // In a run of fewer windows, a chain with gaps runs again until its runs
-// hold this many (the power switch's upload has two a run), up to
-// TeilmengeLaeufeFaktor times the runs asked for.
-constexpr int LueckenZiel = 100;
-constexpr int TeilmengeLaeufeFaktor = 10;
+// hold this many, up to TeilmengeLaeufeFaktor times the runs asked for: the
+// power switch's upload (two a run) 100 times; every other chain has 41 to
+// 131 a run, and the five runs of a default run hold 200.
+constexpr int LueckenZiel = 200;
+constexpr int TeilmengeLaeufeFaktor = 20;
 
 } // namespace bench

@@ -48,7 +48,8 @@ struct Messung {
     double bodenCpuMs = 0;
     long bodenWecker = 0;
     // The host's part of every gap: the median round trip of a pseudo-terminal
-    // between two plain threads, measured right after the chain.
+    // between two plain threads, measured right after a chain with gaps (0
+    // after one without).
     double rundlaufMs = 0;
     // With --arten: the passes and sleeps by kind.
     Arten::Tafel arten;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace bench {
@@ -26,6 +27,14 @@ std::string Einstellung::ohneZeitGates() const
     for (const std::string& w : warum)
         text += (text.empty() ? "" : "; ") + w;
     return text;
+}
+
+Einstellung::EigenZiel Einstellung::eigenanteilZiel(const char* kette) const
+{
+    for (const AlleinZiel& z : AlleinZiele)
+        if (fenster == z.fenster && std::strcmp(kette, z.kette) == 0)
+            return {true, z.eigenanteilMs, fenster + " alone"};
+    return {false, eigenRundlaeufeZiel(kette), std::string("every ") + kette};
 }
 
 namespace {

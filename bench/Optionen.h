@@ -34,6 +34,15 @@ struct Einstellung {
     // they judge.
     std::string ohneZeitGates() const;
     bool zeitGates() const { return ohneZeitGates().empty(); }
+    // What the own share of the chain is judged against in this run: the
+    // chain's limit in round trips, or, where the window runs alone and has
+    // a limit of its own (AlleinZiele), that limit in milliseconds.
+    struct EigenZiel {
+        bool inMs = false;
+        double grenze = 0;
+        std::string wessen; // whose limit, for the summary
+    };
+    EigenZiel eigenanteilZiel(const char* kette) const;
 };
 
 // What the command line asks for.

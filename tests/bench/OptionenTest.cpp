@@ -2,6 +2,7 @@
 // its range, every other value, option or argument stops it before anything
 // runs with a message that names the option and the value, and --help names
 // each range.
+#include "bench/Grenzen.h"
 #include "bench/Optionen.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,35 @@ TEST(Optionen, WithoutAnyTheTimeGatesJudgeAndEachSettingOffTheirGroundSaysWhyNot
     const std::string beide = lies({"--x11", "--latenz", "50"}).einstellung.ohneZeitGates();
     EXPECT_NE(beide.find("X server"), std::string::npos) << beide;
     EXPECT_NE(beide.find("latency"), std::string::npos) << beide;
+}
+
+// The own share of a chain is judged in round trips against its chain's
+// limit, but where its window runs alone with a limit of its own, in
+// milliseconds against that.
+TEST(Optionen, TheOwnShareIsJudgedInMillisecondsOnlyWhereItsWindowRunsAloneWithALimitOfItsOwn)
+{
+    struct Fall {
+        std::vector<const char*> argumente;
+        const char* kette;
+        bool inMs;
+        double grenze;
+    };
+    const double ms = bench::AlleinZiele[0].eigenanteilMs;
+    for (const Fall& f : {Fall{{"--fenster", "powerswitch_v1"}, "upload", true, ms},
+                          Fall{{"--fenster", "powerswitch_v1"}, "download", false, bench::ZielEigenRundlaeufeDownload},
+                          Fall{{}, "upload", false, bench::ZielEigenRundlaeufeUpload},
+                          Fall{{"--fenster", "fahrtregler4_7"}, "upload", false, bench::ZielEigenRundlaeufeUpload},
+                          Fall{{"--fenster", "fahrtregler4_7"}, "download", false, bench::ZielEigenRundlaeufeDownload}}) {
+        const Aufruf a = lies(f.argumente);
+        ASSERT_EQ(a.art, Aufruf::Art::Laufen) << a.text;
+        const bench::Einstellung::EigenZiel z = a.einstellung.eigenanteilZiel(f.kette);
+        const std::string fall = a.einstellung.fenster + " " + f.kette;
+        EXPECT_EQ(z.inMs, f.inMs) << fall;
+        EXPECT_DOUBLE_EQ(z.grenze, f.grenze) << fall;
+        if (f.inMs) {
+            EXPECT_EQ(z.wessen, "powerswitch_v1 alone");
+        }
+    }
 }
 
 TEST(Optionen, HelpNamesEveryOptionWithItsRange)
