@@ -36,15 +36,15 @@ inline double eigenRundlaeufeZiel(const char* kette)
 // window's labels: work at the CPU's pace. Over ten runs whose round trip
 // moved from 76 to 154 us its own share moved from 0.87 to 0.40 round trips,
 // and in milliseconds only by its gaps' sampling (0.058 to 0.079 ms). Set
-// 30 % above the worst of 20 quiet runs of `--fenster powerswitch_v1`
-// (0.067 ms; docs/BENCHMARK.md, "A run of one window").
+// 30 % above the worst of 50 quiet runs of `--fenster powerswitch_v1`
+// (0.070 ms; docs/BENCHMARK.md, "The power switch V1 alone").
 struct AlleinZiel {
     const char* fenster;
     const char* kette;
     double eigenanteilMs;
 };
 constexpr AlleinZiel AlleinZiele[] = {
-    {"powerswitch_v1", "upload", 0.09},
+    {"powerswitch_v1", "upload", 0.095},
 };
 // Sleeps of the tool's thread beyond one per received byte (see weckerGrenze).
 // Counted by kind (--arten) over every latency from 0 to 100 ms and every
@@ -80,9 +80,9 @@ constexpr int AbstandMaxUs = 4160;
 
 // In a run of fewer windows, a chain with gaps runs again until its runs
 // hold this many, up to TeilmengeLaeufeFaktor times the runs asked for: the
-// power switch's upload (two a run) 100 times; every other chain has 41 to
-// 131 a run, and the five runs of a default run hold 200.
-constexpr int LueckenZiel = 200;
-constexpr int TeilmengeLaeufeFaktor = 20;
+// power switch's upload (two a run) 150 times, every other chain (41 to
+// 131 a run) five to eight times.
+constexpr int LueckenZiel = 300;
+constexpr int TeilmengeLaeufeFaktor = 30;
 
 } // namespace bench
