@@ -44,8 +44,9 @@
 //   measured in the run; the median CPU per byte over it (x floor) <= 4.5;
 //   the median own share of a gap (a run's median gap less the round trip
 //   measured right after it) in round trips <= 1.0 over the uploads' runs
-//   and <= 1.8 over the downloads'; with every window also <= 0.13 ms over
-//   all runs;
+//   and <= 1.8 over the downloads' (where a window runs alone with a limit
+//   of its own, in milliseconds against that: the power switch V1's upload,
+//   Grenzen.h); with every window also <= 0.13 ms over all runs;
 //   idle one-second waits under 5 ms CPU, an upload answered by a one-second
 //   flood under 25 % of its wall time, peak memory under 80 MB, and one
 //   showing of a status log of 40,000 characters at most twice one of 1,000.

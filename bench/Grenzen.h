@@ -80,8 +80,8 @@ constexpr int AbstandMaxUs = 4160;
 
 // In a run of fewer windows, a chain with gaps runs again until its runs
 // hold this many, up to TeilmengeLaeufeFaktor times the runs asked for: the
-// power switch's upload (two a run) 150 times, every other chain (41 to
-// 131 a run) five to eight times.
+// power switch's upload (two a run) 150 times, every other window (its
+// upload has 41 to 47 a run) seven or eight times.
 constexpr int LueckenZiel = 300;
 constexpr int TeilmengeLaeufeFaktor = 30;
 

@@ -1,7 +1,7 @@
 // The benchmark's command line: every value it takes is a whole number within
 // its range, every other value, option or argument stops it before anything
 // runs with a message that names the option and the value, and --help names
-// each range.
+// each range; and what a setting leaves its time gates to judge against.
 #include "bench/Grenzen.h"
 #include "bench/Optionen.h"
 
