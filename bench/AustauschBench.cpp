@@ -230,7 +230,7 @@ int main(int argc, char** argv)
             marke(false, "no time figures (one frame, no gap)");
         marke(!zeit || !e.zeitGates() || faktor <= ZielBodenFaktor, "x floor");
         const Einstellung::EigenZiel eigen = e.eigenanteilZiel(r.kette);
-        marke(!zeit || !e.zeitGates() || (eigen.inMs ? r.eigenanteilMs() : r.eigenRundlaeufe()) <= eigen.grenze, "own");
+        marke(!zeit || !e.zeitGates() || eigen.figur(r.eigenanteilMs(), r.eigenRundlaeufe()) <= eigen.grenze, "own");
         marke(r.weckerGehalten(), "WAKES");
         marke(!e.gezeigt || r.malenGehalten(), "PAINTS");
         marke(r.paesseGehalten(), "PASSES");
@@ -306,11 +306,12 @@ int main(int argc, char** argv)
         const double rt = median(k->second);
         const double ms = median(msJeKette[kette]);
         const Einstellung::EigenZiel ziel = e.eigenanteilZiel(kette);
-        const double m = ziel.inMs ? ms : rt;
+        const double m = ziel.figur(ms, rt);
         if (ziel.inMs)
             std::printf("  own share, %s: median %.3f ms over %d runs (target <= %.3f ms, the limit of %s, %.2f of it; "
                         "in round trips %.2f, shown)\n",
-                        kette, ms, int(k->second.size()), ziel.grenze, ziel.wessen.c_str(), m / ziel.grenze, rt);
+                        kette, ms, int(k->second.size()), ziel.grenze, (e.fenster + " alone").c_str(), m / ziel.grenze,
+                        rt);
         else
             std::printf("  own share, %s: median %.2f round trips over %d runs (target <= %.1f, %.2f of it)\n", kette,
                         rt, int(k->second.size()), ziel.grenze, m / ziel.grenze);

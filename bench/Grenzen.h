@@ -36,7 +36,7 @@ inline double eigenRundlaeufeZiel(const char* kette)
 // window's labels: work at the CPU's pace. Over ten runs whose round trip
 // moved from 76 to 154 us its own share moved from 0.87 to 0.40 round trips,
 // and in milliseconds only by its gaps' sampling (0.058 to 0.079 ms). Set
-// 30 % above the worst of 50 quiet runs of `--fenster powerswitch_v1`
+// 36 % above the worst of 50 quiet runs of `--fenster powerswitch_v1`
 // (0.070 ms; docs/BENCHMARK.md, "The power switch V1 alone").
 struct AlleinZiel {
     const char* fenster;

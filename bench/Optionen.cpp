@@ -33,8 +33,8 @@ Einstellung::EigenZiel Einstellung::eigenanteilZiel(const char* kette) const
 {
     for (const AlleinZiel& z : AlleinZiele)
         if (fenster == z.fenster && std::strcmp(kette, z.kette) == 0)
-            return {true, z.eigenanteilMs, fenster + " alone"};
-    return {false, eigenRundlaeufeZiel(kette), std::string("every ") + kette};
+            return {true, z.eigenanteilMs};
+    return {false, eigenRundlaeufeZiel(kette)};
 }
 
 namespace {

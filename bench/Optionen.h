@@ -40,7 +40,8 @@ struct Einstellung {
     struct EigenZiel {
         bool inMs = false;
         double grenze = 0;
-        std::string wessen; // whose limit, for the summary
+        // The figure judged: the own share in milliseconds or in round trips.
+        double figur(double ms, double rundlaeufe) const { return inMs ? ms : rundlaeufe; }
     };
     EigenZiel eigenanteilZiel(const char* kette) const;
 };

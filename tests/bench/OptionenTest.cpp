@@ -127,9 +127,7 @@ TEST(Optionen, TheOwnShareIsJudgedInMillisecondsOnlyWhereItsWindowRunsAloneWithA
         const std::string fall = a.einstellung.fenster + " " + f.kette;
         EXPECT_EQ(z.inMs, f.inMs) << fall;
         EXPECT_DOUBLE_EQ(z.grenze, f.grenze) << fall;
-        if (f.inMs) {
-            EXPECT_EQ(z.wessen, "powerswitch_v1 alone");
-        }
+        EXPECT_DOUBLE_EQ(z.figur(0.05, 0.7), f.inMs ? 0.05 : 0.7) << fall;
     }
 }
 
